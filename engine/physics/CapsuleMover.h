@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// An upright capsule that is moved by displacements: it slides along walls, walks up ramps and over steps, and
+/// keeps to the ground on the way down. Every move starts where its object is, so it can be teleported and rides
+/// along with a moving parent. Triggers never stop it.
+class CapsuleMover : public CapsuleCollider {
+public:
+    static void Describe(Fields<CapsuleMover>& fields);
+
+    /// First comes out of any solid that has appeared around it. Does nothing while disabled.
+    void Move(Vec3 displacement);
+    /// Whether the last move ended on something it can stand on.
+    bool IsGrounded() const { return isGrounded; }
+
+    void OnEnable() override;
+
+    LayerMask solidLayers = LayerMask::All();  ///< What stops it.
+    float slopeLimit = 50;                     ///< Degrees. Anything steeper is a wall, and it slides down it.
+    float stepOffset = 0.35f;                  ///< The highest step it takes. Keep it below the radius.
+
+private:
+    bool isGrounded = false;
+};
+
+}  // namespace engine
