@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/System.h"
+
+union SDL_Event;
+
+namespace engine {
+
+/// The window and its graphics, which a program provides right after making the engine: `Provide<Window>()`.
+/// It keeps `Screen::Size` true, suspends the game while minimised, reports focus, and quits when closed.
+class Window final : public System {
+public:
+    enum class Mode {
+        Visible,
+        /// Needs no display, and frames draw nothing: only `Drawing::Capture` and `Camera::Render` do.
+        Offscreen,
+    };
+
+    /// Throws `StartupError` if there is no OpenGL ES 3.
+    explicit Window(Mode mode = Mode::Visible);
+    ~Window() override;
+
+    /// Every event of the window and the input devices, in `Phase::Input`. It can be listened to with no window.
+    static inline Event<const SDL_Event*> OnEvent;
+
+    /// Pixels of the screen for each unit in which mouse events are measured.
+    float PixelsPerPoint() const;
+
+private:
+    struct Native;
+
+    void PollEvents();
+    void OnWindowEvent(int kind);
+    void SetMinimised(bool value);
+    void Present();
+
+    std::unique_ptr<Native> native;
+    bool isMinimised = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/System.h"
+#include "engine/render/Picture.h"
+#include "engine/render/View.h"
+
+namespace engine {
+
+class RenderTexture;
+class WorldPainter;
+
+/// Something that is drawn after the solid world, from far to near.
+class Transparent {
+public:
+    /// Begins with alpha blending, depth tested but not written, no culling and no scissor.
+    virtual void DrawTransparent(const View& view) = 0;
+
+protected:
+    ~Transparent() = default;
+};
+
+/// What one view is to draw of them.
+class TransparentQueue {
+public:
+    /// A higher `order` is drawn over a lower one, whatever their distances.
+    void Add(Transparent& item, Vec3 position, int order = 0) { entries.push_back({&item, position, order}); }
+    /// Draws and forgets them.
+    void Draw(const View& view);
+
+private:
+    struct Entry {
+        Transparent* item;
+        Vec3 position;
+        int order;
+    };
+
+    std::vector<Entry> entries;
+};
+
+/// Makes the picture: the main camera's view, and the overlays on top. Reached as `Use<Drawing>()`.
+class Drawing final : public System {
+public:
+    Drawing();
+    ~Drawing() override;
+
+    /// Draws the screen as it is now, and reads it back. Fully transparent with no graphics.
+    Picture Capture();
+    /// Writes a capture as a PNG. False with no graphics, or if the file could not be written.
+    [[nodiscard]] bool Screenshot(const std::string& path);
+
+    /// Draws the screen into the texture, or with null into the window.
+    void DrawScreen(RenderTexture* target);
+    void DrawCamera(const Camera& camera, RenderTexture* target);
+
+    /// For each view: listeners add what it sees of their things.
+    Event<View, TransparentQueue*> OnCollect;
+    /// After the camera, over all of `Screen::Size`, with alpha blending and no depth, culling or scissor.
+    Event<> OnOverlay;
+
+private:
+    std::unique_ptr<WorldPainter> painter;
+    std::unique_ptr<RenderTexture> captured;
+};
+
+}  // namespace engine

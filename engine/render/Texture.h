@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+/// Pixels for shaders to read, with (0, 0) in the lower left corner. They are uploaded when first drawn, so a texture
+/// can be made and changed with no graphics at all. Shaders see the colour multiplied by its alpha.
+class Texture : public Asset {
+public:
+    /// A single channel reads as red.
+    enum class Format { Rgba, SingleChannel };
+    enum class Wrap { Clamp, Repeat };
+
+    explicit Texture(const Picture& picture);
+    /// Every byte is 0 at first.
+    Texture(Int2 size, Format format);
+
+    /// One opaque white pixel.
+    static Texture& White();
+
+    Int2 Size() const { return size; }
+    /// Replaces a rectangle with tightly packed rows in the texture's format. Throws if it does not fit.
+    void Update(Int2 corner, Int2 extent, std::span<const std::uint8_t> rows);
+    /// A copy of the pixels.
+    virtual Picture Read();
+    /// For a texture that is often shown much smaller than it is.
+    void UseMipmaps() { hasMipmaps = true; }
+
+    /// While drawing: lets the sampler of that unit read this texture.
+    virtual void Bind(int unit = 0, Wrap wrap = Wrap::Clamp);
+
+protected:
+    /// Holds no pixels of its own.
+    explicit Texture(Int2 size) : size(size) {}
+
+private:
+    int Channels() const { return format == Format::Rgba ? 4 : 1; }
+    void Upload();
+
+    Int2 size;
+    Format format = Format::Rgba;
+    std::vector<std::uint8_t> bytes;
+    int firstStaleRow = 0;
+    int endOfStaleRows = 0;
+    bool hasMipmaps = false;
+    Wrap boundWrap = Wrap::Clamp;
+    gpu::Handle texture;
+};
+
+}  // namespace engine
