@@ -20,6 +20,7 @@ struct ClassInfo {
     std::unique_ptr<Instance> (*create)();
     bool (*isClassOf)(const Instance&);  ///< Also true for subclasses.
     const FieldList& (*fields)();        ///< They address the whole object.
+    bool isComponent = false;
     int updateOrder = 0;
     bool updates = false;
     bool lateUpdates = false;
@@ -35,6 +36,7 @@ const ClassInfo& ClassOf() {
         if constexpr (std::is_base_of_v<Component, T>) {
             // A hook that is not overridden is still a member of Component; a private override fails the test too.
             using Inherited = void (Component::*)();
+            made.isComponent = true;
             made.updateOrder = T::UpdateOrder;
             made.updates = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; };
             made.lateUpdates = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; };

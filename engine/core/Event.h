@@ -21,7 +21,7 @@ public:
 
     template <class T, class F>
     Callback(T* owner, F action) : owner(owner) {
-        function = std::make_shared<Function>([owner, action = std::move(action)](const Args&... args) mutable {
+        function = std::make_shared<Function>([=, action = std::move(action)](const Args&... args) mutable {
             if constexpr (std::is_member_function_pointer_v<F>) {
                 if constexpr (std::is_invocable_v<F, T*, const Args&...>) {
                     (owner->*action)(args...);

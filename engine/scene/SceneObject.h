@@ -177,7 +177,8 @@ private:
     void UpdateWorld() const;
     void InvalidateWorld();
     Component& Attach(const ClassInfo& type);
-    void AttachCompanions(const ClassInfo& type);
+    void AttachCompanionsOf(const Component& needy);
+    void TellParentChanged();
 
     Vec3 localPosition{0};
     Quat localRotation;
@@ -190,6 +191,7 @@ private:
     bool dying = false;
     bool keptAcrossScenes = false;
     engine::Layer layer;
+    std::size_t sceneIndex = 0;
     SceneObject* parent = nullptr;
     std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;

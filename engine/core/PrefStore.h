@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/core/SaveFile.h"
+#include "engine/core/System.h"
+
+namespace engine {
+
+/// What stands behind `Prefs`: the values in memory, and the keys that the file does not have yet.
+class PrefStore final : public System {
+public:
+    PrefStore();
+
+    const SavedValue* Find(std::string_view key) const;
+    void Set(std::string_view key, SavedValue value);
+    /// One transaction. If it fails, its keys are kept for the next.
+    void Commit();
+
+private:
+    std::optional<SaveFile> file;
+    SavedValues values;
+    std::set<std::string, std::less<>> unsaved;
+    double retryTime = 0;
+    bool isFailing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/core/SaveFile.h"
+
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+constexpr int LockPatienceMs = 500;
+
+Connection Open(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    return {opened, sqlite3_close};
+}
+
+/// Names the file so that it can be read where its companion files cannot be made.
+std::string ImmutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const char c : file)
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:X}", int{c}) : std::string(1, c);
+    return uri + "?immutable=1";
+}
+
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* prepared = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
+    return {prepared, sqlite3_finalize};
+}
+
+bool Execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const SavedValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, index, *integer);
+    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, index, *text);
+}
+
+/// SQLITE_OK, or what went wrong.
+int ReadAll(sqlite3* database, SavedValues& values) {
+    sqlite3_busy_timeout(database, LockPatienceMs);
+    const Statement check = Prepare(database, "PRAGMA integrity_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+    if (Text(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+
+    const Statement rows = Prepare(database, "SELECT key, value FROM prefs");
+    if (!rows) return sqlite3_errcode(database);
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(rows.get(), 1);
+        if (type == SQLITE_INTEGER) values[Text(rows.get(), 0)] = std::int64_t{sqlite3_column_int64(rows.get(), 1)};
+        if (type == SQLITE_FLOAT) values[Text(rows.get(), 0)] = sqlite3_column_double(rows.get(), 1);
+        if (type == SQLITE_TEXT) values[Text(rows.get(), 0)] = Text(rows.get(), 1);
+    }
+    return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+/// A plain error here means that the table is gone, as in a file cut to nothing.
+bool MeansDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
+
+bool Exists(const std::string& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string folder)
+    : path(folder + "/save.db"),
+      goodCopy(path + ".good"),
+      lock(nullptr, std::fclose),
+      database(nullptr, sqlite3_close) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    lock.reset(std::fopen((folder + "/save.lock").c_str(), "ae"));
+    if (lock && flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    }
+}
+
+SavedValues SaveFile::Load() {
+    SavedValues values;
+    const Outcome outcome = Exists(path) ? Read(path, values) : Outcome::Read;
+    if (outcome == Outcome::Unreadable) {
+        throw StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", path));
+    }
+    if (outcome == Outcome::Damaged) return Recover();
+    if (Connect()) KeepGoodCopy();
+    return values;
+}
+
+SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
+    int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
+    if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status)) {
+        status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
+    }
+    if (status == SQLITE_OK) return Outcome::Read;
+    values.clear();
+    return MeansDamage(status) ? Outcome::Damaged : Outcome::Unreadable;
+}
+
+SavedValues SaveFile::Recover() {
+    SavedValues values;
+    const bool hasGoodCopy = Exists(goodCopy) && Read(goodCopy, values) == Outcome::Read;
+    if (Exists(goodCopy) && !hasGoodCopy) SetAside(goodCopy);
+    Log::Warning("The save is damaged; {}", hasGoodCopy ? "going on from the last good start" : "starting afresh");
+
+    // The replacement is complete before the damaged file moves, so that a full disk never leaves no save at all.
+    const std::string replacement = path + ".new";
+    std::error_code error;
+    if (hasGoodCopy) fs::copy_file(goodCopy, replacement, fs::copy_options::overwrite_existing, error);
+    isStillDamaged = error || !SetAside(path);
+    if (hasGoodCopy && !isStillDamaged) fs::rename(replacement, path, error);
+    return values;
+}
+
+bool SaveFile::SetAside(const std::string& file) const {
+    std::string aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    std::error_code error;
+    fs::remove(file + "-shm", error);
+    fs::rename(file + "-wal", aside + "-wal", error);
+    fs::rename(file, aside, error);
+    return !error;
+}
+
+bool SaveFile::Connect() {
+    if (database) return true;
+    if (isStillDamaged) return false;
+    database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!Execute(database.get(),
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")) {
+        database.reset();
+    }
+    return database != nullptr;
+}
+
+void SaveFile::KeepGoodCopy() {
+    const std::string unfinished = goodCopy + ".new";
+    std::error_code ignored;
+    fs::remove(unfinished, ignored);
+    const Statement copy = Prepare(database.get(), "VACUUM INTO ?");
+    BindText(copy.get(), 1, unfinished);
+    if (sqlite3_step(copy.get()) == SQLITE_DONE) fs::rename(unfinished, goodCopy, ignored);
+}
+
+bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys) {
+    if (!Connect()) return false;
+    bool written = Execute(database.get(), "BEGIN IMMEDIATE");
+    if (written) {
+        const Statement put = Prepare(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+        for (const std::string& key : keys) {
+            BindText(put.get(), 1, key);
+            BindValue(put.get(), 2, values.at(key));
+            written = written && sqlite3_step(put.get()) == SQLITE_DONE;
+            sqlite3_reset(put.get());
+        }
+    }
+    written = written && Execute(database.get(), "COMMIT");
+    // Closing rolls back, and the next try sees the file's permissions anew.
+    if (!written) database.reset();
+    return written;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+using SavedValue = std::variant<std::int64_t, double, std::string>;
+using SavedValues = std::map<std::string, SavedValue, std::less<>>;
+
+/// `save.db` in the data folder, which only one running copy of the game may hold.
+class SaveFile {
+public:
+    /// Throws `StartupError` if another copy holds the folder.
+    explicit SaveFile(std::string folder);
+
+    /// A damaged file is set aside, and the copy made at the last good start takes its place. Throws `StartupError`
+    /// if a save exists that cannot be read just now, since playing on would later overwrite it.
+    SavedValues Load();
+    /// Writes all of the keys or none. Never waits for a lock.
+    bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
+
+private:
+    using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+    enum class Outcome { Read, Damaged, Unreadable };
+
+    static Outcome Read(const std::string& file, SavedValues& values);
+    SavedValues Recover();
+    bool SetAside(const std::string& file) const;
+    bool Connect();
+    void KeepGoodCopy();
+
+    std::string path;
+    std::string goodCopy;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock;
+    Database database;
+    bool isStillDamaged = false;  ///< The damaged file could not be moved, so nothing is written to it.
+};
+
+}  // namespace engine
