@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Where a camera stands, and how wide it sees.
+struct CameraShot {
+    Vec3 position{0};
+    Quat rotation;
+    float fieldOfView = 60;
+};
+
+/// A point of view that the `CameraBrain` can take: of those that are enabled, the one enabled last is live.
+/// It is its object's pose, unless the companions below, on the same object, change that.
+class VirtualCamera final : public Component {
+public:
+    static void Describe(Fields<VirtualCamera>& fields);
+
+    /// None if none is enabled.
+    static Ref<VirtualCamera> Live();
+    /// Works out this frame's shot.
+    CameraShot Aim(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<SceneObject> follow;
+    Ref<SceneObject> lookAt;  ///< Has no say while it is the object that a `ThirdPersonFollow` is behind.
+    float fieldOfView = 60;
+};
+
+/// Keeps a virtual camera behind what it follows, facing the same way.
+class ThirdPersonFollow final : public Component {
+public:
+    static void Describe(Fields<ThirdPersonFollow>& fields);
+
+    /// The point that the camera swings around, which trails the target a little but keeps up with a teleport.
+    Vec3 TrackPivot(const SceneObject& target, float seconds);
+
+    float distance = 8;
+
+private:
+    Vec3 offset{0};   ///< From the target to the pivot, along the target's axes.
+    Vec3 damping{0};  ///< Seconds by which the pivot lags, along each axis of the world.
+    float teleportDistance = 6;
+    Vec3 pivot{0};
+};
+
+/// While enabled, pulls a following camera in at once so that nothing solid is between it and its pivot, and lets
+/// it out again gently.
+class CameraCollision final : public Component {
+public:
+    static void Describe(Fields<CameraCollision>& fields);
+
+    float ClearDistance(Vec3 pivot, Vec3 direction, float wanted, float seconds);
+
+private:
+    LayerMask layers = LayerMask::All();
+    float radius = 0.4f;
+    float returnSeconds = 0.25f;
+    float pulledInBy = 0;
+};
+
+/// Shakes a virtual camera.
+class CameraNoise final : public Component {
+public:
+    static void Describe(Fields<CameraNoise>& fields);
+
+    Quat Wobble() const;
+
+    float gain = 0;  ///< About the widest swing, in degrees.
+
+private:
+    float frequency = 8;  ///< Swings a second.
+};
+
+/// On the main camera: takes the live virtual camera's shot each frame, and blends when that camera or what it
+/// follows changes.
+class CameraBrain final : public Component {
+public:
+    /// After the pivots that cameras follow, and before whatever follows the picture.
+    static constexpr int UpdateOrder = 200;
+
+    static void Describe(Fields<CameraBrain>& fields);
+    void OnLateUpdate() override;
+
+    float blendSeconds = 0.6f;
+
+private:
+    Ref<VirtualCamera> live;
+    Ref<SceneObject> followed;
+    CameraShot blendStart;
+    float blendProgress = 1;
+};
+
+}  // namespace engine
