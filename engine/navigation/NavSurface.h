@@ -21,6 +21,7 @@ public:
     /// The mesh of the running scene; null if it has none.
     static BakedMesh* CurrentMesh();
 
+    void OnLoaded() override;
     void OnCreate() override;
 
     float agentRadius = 0.5f;  ///< How far the mesh keeps from walls and drops.
@@ -56,6 +57,8 @@ public:
     static void Describe(Fields<NavArea>& fields);
 
     Shape WorldShape() const;
+
+    void OnLoaded() override;
 
     int area = 1;  ///< From 0 to 15.
     Vec3 center{0};

@@ -1,6 +1,5 @@
-#include "engine/physics/CapsuleMover.h"
-
 #include "engine/core/Random.h"
+#include "engine/physics/CapsuleMover.h"
 #include "engine/physics/Physics.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/EngineTest.h"
@@ -111,7 +110,8 @@ TEST_P(CapsuleMoverTest, KeepsToAFlightOfStairsBothWaysAndLeavesACliffLevel) {
     EXPECT_EQ(Walk({0, 0, -8}, 1), 0);
 
     Place({0, 2.5f, 7});
-    while (Walk({0, 0, 8}, 1.0f / 30) == 0) {}
+    while (Walk({0, 0, 8}, 1.0f / 30) == 0) {
+    }
     EXPECT_GT(At().y, 2.25f);
 }
 

@@ -1,7 +1,6 @@
-#include "engine/physics/Physics.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/TriggerSensor.h"
 #include "tests/support/Blocks.h"
 #include "tests/support/EngineTest.h"
