@@ -11,7 +11,8 @@ class AudioMixerGroup;
 enum class AudioRolloffMode { Logarithmic, Linear };
 
 /// Plays one clip at a time, on real time. Without an `AudioDevice` it keeps time all the same, in silence.
-/// It stops when it is disabled. Its fields may be changed while it plays; a new clip counts from the next `Play`.
+/// It stops when it is disabled, and stands still while the game is suspended.
+/// Its fields may be changed while it plays; a new clip counts from the next `Play`.
 class AudioSource : public Component {
 public:
     static void Describe(Fields<AudioSource>& fields);
