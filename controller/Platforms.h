@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controller/CharacterContacts.h"
+#include "engine/scene/Component.h"
+
+namespace NQExtension::inline Animation {
+class SpringAnimationKVT;
+}
+
+namespace SimpleCharacter {
+
+/// Carries a character that is inside its trigger, as a child of its object, which must not be scaled.
+class MovingZonePKVT : public engine::Component, public ICharacterEnterTriggerKVT, public ICharacterExitTriggerKVT {
+public:
+    void OnCharacterEnter(engine::CapsuleMover& character) override;
+    void OnCharacterExit(engine::CapsuleMover& character) override;
+};
+
+/// A pad that launches a character: once if it walks on, and twice as hard if it falls on.
+class Spring : public engine::Component, public IGroundKVT {
+public:
+    static void Describe(engine::Fields<Spring>& fields);
+
+    void OnStart() override;
+    void OnCharacterLanded(SimpleCharacterControllerKVT& player) override { Launch(player); }
+    void OnCharacterStanding(SimpleCharacterControllerKVT& player) override { Launch(player); }
+    bool IsSkipCharacterLanded(SimpleCharacterControllerKVT&) override { return true; }
+
+private:
+    void Launch(SimpleCharacterControllerKVT& player);
+
+    float force = 10;
+    engine::Ref<NQExtension::SpringAnimationKVT> anim;
+};
+
+}  // namespace SimpleCharacter

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace SimpleCharacter {
+
+/// The pivot that the camera follows. It sits on a point of the character and is turned by the touch panel.
+/// Angles are Euler angles in degrees; a positive pitch looks down.
+class TPSCameraTargetKVT : public engine::Component {
+public:
+    /// After whatever carries the character, and before the camera.
+    static constexpr int UpdateOrder = 100;
+
+    static void Describe(engine::Fields<TPSCameraTargetKVT>& fields);
+
+    /// What it is turning to.
+    engine::Vec3 Angle() const { return isLocked ? lockAngle : targetAngle; }
+    /// Faces the way of its follow point, at once.
+    void ResetAngle();
+    /// Faces the way of the point: at once, unless it is locked.
+    void Look(engine::Ref<engine::SceneObject> point);
+    void SetTargetAngleX(float pitch) { targetAngle.x = pitch; }
+    /// The same, at once.
+    void SetAngleX(float pitch);
+    /// The sensitivity, from 0 to 1.
+    void UpdateRotateStrength(float percent);
+    /// A drag in pixels.
+    void UpdateInput(engine::Vec2 delta);
+
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    engine::Vec3 lockAngle{0};
+    bool isLocked = false;  ///< It turns to `lockAngle` and ignores drags.
+
+private:
+    float baseRotateStrength = 0.3f;  ///< Degrees a pixel, like the two other strengths.
+    float rotateStrengthRange = 0.1f;
+    float rotateSpeed = 30;
+    float minAngleX = -88;
+    float maxAngleX = 88;
+    engine::Ref<engine::SceneObject> followPoint;
+    engine::Vec3 targetAngle{0};
+    float rotateStrength = 0;
+};
+
+}  // namespace SimpleCharacter
