@@ -12,7 +12,7 @@ enum class HapticType { SoftImpact, MediumImpact };
 
 namespace Haptics {
 
-/// Through the device's own motor and any gamepad in use; silently nothing where there is neither.
+/// Rumbles the gamepads in use. A motor that can only buzz is left still.
 void Play(HapticType type);
 /// How often that kind has been played.
 int PlayCount(HapticType type);

@@ -26,6 +26,7 @@ public:
     /// Every event of the window and the input devices, in `Phase::Input`. It can be listened to with no window.
     static inline Event<const SDL_Event*> OnEvent;
 
+    bool IsVisible() const { return mode == Mode::Visible; }
     /// Pixels of the screen for each unit in which mouse events are measured.
     float PixelsPerPoint() const;
 
@@ -38,6 +39,7 @@ private:
     void Present();
 
     std::unique_ptr<Native> native;
+    Mode mode;
     bool isMinimised = false;
 };
 

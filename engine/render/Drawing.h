@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class EdgeSmoother;
 class RenderTexture;
 class WorldPainter;
 
@@ -37,6 +38,8 @@ private:
         Transparent* item;
         Vec3 position;
         int order;
+        float depth = 0;
+        std::size_t arrival = 0;
     };
 
     std::vector<Entry> entries;
@@ -55,7 +58,7 @@ public:
 
     /// Draws the screen into the texture, or with null into the window.
     void DrawScreen(RenderTexture* target);
-    void DrawCamera(const Camera& camera, RenderTexture* target);
+    void DrawCamera(const Camera& camera, RenderTexture& target);
 
     /// For each view: listeners add what it sees of their things.
     Event<View, TransparentQueue*> OnCollect;
@@ -63,7 +66,11 @@ public:
     Event<> OnOverlay;
 
 private:
+    void DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother);
+
     std::unique_ptr<WorldPainter> painter;
+    std::unique_ptr<EdgeSmoother> screenSmoother;
+    std::unique_ptr<EdgeSmoother> textureSmoother;
     std::unique_ptr<RenderTexture> captured;
 };
 

@@ -39,6 +39,14 @@ private:
     Deleter deleter = nullptr;
 };
 
+/// A new object of a kind that the context makes and deletes in lists.
+template <auto Make, auto Delete>
+Handle Generate() {
+    unsigned name = 0;
+    Make(1, &name);
+    return {name, [](unsigned doomed) { Delete(1, &doomed); }};
+}
+
 /// A shader program, compiled on first use. The sources leave out the version and precision lines, and give each
 /// vertex input a `layout(location = N)`.
 class Program {
@@ -114,6 +122,11 @@ void SetDepth(Depth depth);
 void SetBackFaceCulling(bool cull);
 /// In pixels from the lower left corner; none draws everywhere.
 void SetScissor(std::optional<Rect> area);
+
+/// Also ends culling and the scissor.
+void ResetState(Blend blend, Depth depth);
+/// Fills the target with the colour and empties its depth buffer.
+void Clear(Color color);
 
 /// What has been drawn since these were last reset.
 struct Counters {

@@ -16,7 +16,7 @@ public:
     /// Multiplies the material's, at no cost of a copy.
     Color Tint() const { return tint; }
     void SetTint(Color value);
-    bool CastsShadows() const { return castShadows; }
+    bool CastsShadows() const override;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -30,12 +30,14 @@ private:
     friend class SceneryBatches;
 
     void OnMaterialsChanged() override { LeaveScenery(); }
+    bool CanBeMerged() const;
     void LeaveScenery();
 
     Ref<engine::Model> model;
     Color tint = colors::White;
     bool castShadows = true;
     bool isScenery = false;
+    bool isOffered = false;
     int batch = -1;  ///< While it is merged into one.
     mutable Bounds bounds;
     mutable bool boundsAreStale = true;

@@ -22,13 +22,10 @@ struct RenderSettings {
 };
 
 /// Lets a scene say its render settings, which become the current ones when it is enabled.
-class Atmosphere final : public Component, private RenderSettings {
+class Atmosphere final : public Component, public RenderSettings {
 public:
     static void Describe(Fields<Atmosphere>& fields);
     void OnEnable() override { Current() = *this; }
-
-private:
-    friend class Fields<Atmosphere>;
 };
 
 namespace Quality {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ public:
 
     /// While drawing: all that follows goes into this texture.
     void BindAsTarget();
+    /// While drawing: copies the picture into the window.
+    void CopyToWindow();
 
 private:
     void Create();
@@ -23,6 +27,7 @@ private:
     gpu::Handle color;
     gpu::Handle depth;
     gpu::Handle framebuffer;
+    std::unique_ptr<Texture> blank;  ///< Stands in until something has been drawn.
 };
 
 }  // namespace engine

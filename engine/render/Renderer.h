@@ -29,6 +29,9 @@ public:
     /// Adds what is to be drawn to the list, which only asks if the view may see it.
     virtual void Submit(DrawList& list) = 0;
 
+    virtual bool CastsShadows() const { return false; }
+
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -36,16 +39,21 @@ public:
     int sortingOrder = 0;    ///< Among transparent things, a higher one is drawn later.
 
 protected:
+    /// What a `LodGroup` has made of it.
+    enum class Lod { NoGroup, Shown, Hidden };
+
     virtual void OnMaterialsChanged() {}
+
+    Lod lod = Lod::NoGroup;
 
 private:
     friend class LodGroup;
     friend class RenderScene;
 
     std::vector<Ref<Material>> materials{nullptr};
-    std::shared_ptr<Material> ownMaterial;
+    Ref<Material> onlyMaterial;  ///< Content's short way to write a list of one.
+    std::unique_ptr<Material> ownMaterial;
     int sceneSlot = -1;
-    bool isHiddenByLod = false;
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ protected:
     /// Holds no pixels of its own.
     explicit Texture(Int2 size) : size(size) {}
 
+    /// A new texture object, smoothly filtered and clamped, bound to the active unit.
+    static gpu::Handle CreateObject();
+
 private:
     int Channels() const { return format == Format::Rgba ? 4 : 1; }
     void Upload();

@@ -46,6 +46,7 @@ struct View {
     Quat rotation;
     LayerMask layers;
     Int2 size{1};  ///< Of the target, in pixels.
+    bool isStudio = false;  ///< It takes a portrait: see `Camera::studioLight`.
     Color fogColor;
     /// The fog at a point of the world is `clamp(dot(fogPlane, vec4(point, 1)), 0, 1)`.
     Vec4 fogPlane{0};

@@ -1,0 +1,78 @@
+#include "engine/render/Drawing.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EdgeSmoother.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/WorldPainter.h"
+
+namespace engine {
+namespace {
+
+void BindTarget(RenderTexture* target) {
+    if (target) return target->BindAsTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Screen::Size().x, Screen::Size().y);
+}
+
+}  // namespace
+
+void TransparentQueue::Draw(const View& view) {
+    const Vec3 forward = view.rotation * axis::Forward;
+    for (std::size_t arrival = 0; Entry& entry : entries) {
+        const float depth = glm::dot(entry.position, forward);
+        entry.depth = std::isfinite(depth) ? depth : 0;
+        entry.arrival = arrival++;
+    }
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(entry.order, -entry.depth, entry.arrival); });
+    for (const Entry& entry : entries) {
+        gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Test);
+        Guarded(nullptr, [&] { entry.item->DrawTransparent(view); });
+    }
+    entries.clear();
+}
+
+Drawing::Drawing()
+    : screenSmoother(std::make_unique<EdgeSmoother>()), textureSmoother(std::make_unique<EdgeSmoother>()) {}
+
+Drawing::~Drawing() = default;
+
+Picture Drawing::Capture() {
+    if (!captured || captured->Size() != Screen::Size()) captured = std::make_unique<RenderTexture>(Screen::Size());
+    DrawScreen(captured.get());
+    return captured->Read();
+}
+
+bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() && Capture().SavePng(path); }
+
+void Drawing::DrawScreen(RenderTexture* target) {
+    if (!gpu::IsAvailable()) return;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawWorld(*camera, target, *screenSmoother);
+    } else {
+        BindTarget(target);
+        gpu::Clear(colors::Black);
+    }
+    gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Ignore);
+    OnOverlay.Raise();
+}
+
+void Drawing::DrawCamera(const Camera& camera, RenderTexture& target) {
+    if (gpu::IsAvailable()) DrawWorld(camera, &target, *textureSmoother);
+}
+
+void Drawing::DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother) {
+    if (!painter) painter = std::make_unique<WorldPainter>();
+    painter->Prepare(camera);
+    const bool smooth = Quality::Level() > 0;
+    smooth ? smoother.Begin(camera.PixelSize()) : BindTarget(target);
+    painter->Draw();
+    if (smooth) smoother.End(target);
+}
+
+}  // namespace engine

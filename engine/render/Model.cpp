@@ -1,0 +1,166 @@
+#include "engine/render/Model.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Primitives.h"
+
+namespace engine {
+namespace {
+
+const Register<Model> classes;
+
+constexpr int MostSlots = 8;
+constexpr int MostSides = 64;
+
+struct SizeField {
+    std::string_view name;
+    std::optional<Vec3> ModelPart::* size;
+};
+
+constexpr std::array SizeFields{
+    SizeField{"box", &ModelPart::box},     SizeField{"sphere", &ModelPart::sphere},
+    SizeField{"dome", &ModelPart::dome},   SizeField{"cylinder", &ModelPart::cylinder},
+    SizeField{"cone", &ModelPart::cone},   SizeField{"capsule", &ModelPart::capsule},
+    SizeField{"torus", &ModelPart::torus}, SizeField{"wedge", &ModelPart::wedge},
+    SizeField{"prism", &ModelPart::prism}, SizeField{"star", &ModelPart::star}};
+
+void Check(const std::vector<ModelPart>& parts);
+
+void Check(const ModelPart& part) {
+    int shapes = !part.polygon.empty() + !part.parts.empty();
+    for (const SizeField& field : SizeFields) {
+        const std::optional<Vec3>& size = part.*field.size;
+        shapes += size.has_value();
+        if (size && std::min({size->x, size->y, size->z}) <= 0) throw ContentError("a size must be above 0");
+    }
+    if (shapes != 1) throw ContentError("a part is exactly one shape, or a group of parts");
+    if (!part.polygon.empty() && part.polygon.size() < 3) throw ContentError("a polygon has at least three points");
+    if (part.sides && (*part.sides < 3 || *part.sides > MostSides)) throw ContentError("sides runs from 3 to 64");
+    if (part.slot && (*part.slot < 0 || *part.slot >= MostSlots)) throw ContentError("slot runs from 0 to 7");
+    Check(part.parts);
+}
+
+void Check(const std::vector<ModelPart>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Within("parts", [&] { Within(std::to_string(i), [&] { Check(parts[i]); }); });
+    }
+}
+
+PartStyle Inherit(PartStyle own, const PartStyle& group) {
+    const auto fill = [](auto& value, const auto& fallback) {
+        if (!value) value = fallback;
+    };
+    if (!own.color) fill(own.topColor, group.topColor);
+    fill(own.color, group.color);
+    fill(own.glow, group.glow);
+    fill(own.keepColor, group.keepColor);
+    fill(own.faceted, group.faceted);
+    fill(own.detail, group.detail);
+    fill(own.slot, group.slot);
+    return own;
+}
+
+/// Small things get few sides.
+int SidesFor(Vec3 size, float detail) {
+    const float width = std::max(size.x, size.z);
+    const float sides = width < 0.15f ? 6 : width < 0.4f ? 8 : width < 0.8f ? 10 : width < 3 ? 14 : 18;
+    return std::clamp(static_cast<int>(sides * detail + 0.5f), 3, MostSides);
+}
+
+Mesh BoxOf(const ModelPart& part, float detail) {
+    const int steps = std::clamp(static_cast<int>((part.round < 0.15f ? 1 : 2) * detail + 0.5f), 1, 8);
+    return part.round > 0 ? primitives::RoundedBox(*part.box, part.round, steps) : primitives::Box(*part.box);
+}
+
+Mesh UntaperedShapeOf(const ModelPart& part, float detail, Vec3 scale) {
+    using namespace primitives;
+    const auto sides = [&](Vec3 size) { return part.sides.value_or(SidesFor(size * scale, detail)); };
+    if (part.box) return BoxOf(part, detail);
+    if (part.sphere) return Sphere(*part.sphere, sides(*part.sphere));
+    if (part.dome) return Dome(*part.dome, sides(*part.dome));
+    if (part.cylinder) return Cylinder(*part.cylinder, sides(*part.cylinder), part.taper, part.round);
+    if (part.cone) return Cylinder(*part.cone, sides(*part.cone), 0, part.round);
+    if (part.capsule) return Capsule(*part.capsule, sides(*part.capsule));
+    if (part.torus) return Torus(*part.torus, sides(*part.torus), glm::clamp(part.arc, 1.0f, 360.0f));
+    if (part.wedge) return Wedge(*part.wedge);
+    if (part.prism) return Prism(*part.prism);
+    if (part.star) return Star(*part.star, part.sides.value_or(5), part.inner);
+    return Extrusion(part.polygon, part.depth);
+}
+
+Mesh ShapeOf(const ModelPart& part, const PartStyle& style, const Mat4& matrix) {
+    const Vec3 scale(glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2]));
+    Mesh shape = UntaperedShapeOf(part, style.detail.value_or(1), scale);
+    if (part.taper != 1 && !part.cylinder) primitives::Taper(shape, shape.Measure().extents.y * 2, part.taper);
+    return style.faceted.value_or(false) ? primitives::Faceted(shape) : std::move(shape);
+}
+
+void Dye(Mesh& mesh, const PartStyle& style) {
+    const Color bottom = style.color.value_or(colors::White), top = style.topColor.value_or(bottom);
+    const Bounds bounds = mesh.Measure();
+    for (MeshVertex& vertex : mesh.vertices) {
+        const float height = (vertex.position.y - bounds.Min().y) / std::max(bounds.extents.y * 2, 1e-6f);
+        vertex.color = Pixel::From(Lerp(bottom, top, height));
+        vertex.glow = static_cast<std::uint8_t>(Clamp01(style.glow.value_or(0)) * 255);
+        vertex.keepsColor = style.keepColor.value_or(false) ? 255 : 0;
+    }
+}
+
+}  // namespace
+
+void ModelPart::Describe(Fields<ModelPart>& fields) {
+    for (const SizeField& field : SizeFields) fields.Add(field.name, field.size);
+    fields.Add("polygon", &ModelPart::polygon).Add("parts", &ModelPart::parts);
+    fields.Add("position", &ModelPart::position).Add("rotation", &ModelPart::rotation);
+    fields.Add("scale", &ModelPart::scale).Add("mirror", &ModelPart::mirror);
+    fields.Add("round", &ModelPart::round).Add("taper", &ModelPart::taper).Add("sides", &ModelPart::sides);
+    fields.Add("arc", &ModelPart::arc).Add("inner", &ModelPart::inner).Add("depth", &ModelPart::depth);
+    fields.Add("color", &ModelPart::color).Add("topColor", &ModelPart::topColor).Add("glow", &ModelPart::glow);
+    fields.Add("keepColor", &ModelPart::keepColor).Add("faceted", &ModelPart::faceted);
+    fields.Add("detail", &ModelPart::detail).Add("slot", &ModelPart::slot);
+}
+
+void Model::Describe(Fields<Model>& fields) { fields.Add("parts", &Model::parts); }
+
+void Model::OnLoaded() { Check(parts); }
+
+std::span<Mesh> Model::Meshes() {
+    for (const ModelPart& part : std::exchange(parts, {})) AddPart(part, {}, Mat4(1));
+    return meshes;
+}
+
+const Bounds& Model::LocalBounds() {
+    if (bounds) return *bounds;
+    for (const Mesh& mesh : Meshes()) {
+        if (!mesh.vertices.empty()) bounds = bounds ? bounds->Including(mesh.Measure()) : mesh.Measure();
+    }
+    return bounds ? *bounds : bounds.emplace();
+}
+
+std::size_t Model::TriangleCount() {
+    std::size_t count = 0;
+    for (const Mesh& mesh : Meshes()) count += mesh.indices.size() / 3;
+    return count;
+}
+
+void Model::AddPart(const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix) {
+    const PartStyle style = Inherit(part, inherited);
+    for (const float side : {1.0f, -1.0f}) {
+        const Mat4 matrix = groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
+        if (part.parts.empty()) AddPrimitive(part, style, matrix);
+        for (const ModelPart& member : part.parts) AddPart(member, style, matrix);
+        if (!part.mirror) break;
+    }
+}
+
+void Model::AddPrimitive(const ModelPart& part, const PartStyle& style, const Mat4& matrix) {
+    Mesh placed;
+    placed.Append(ShapeOf(part, style, matrix), matrix);
+    Dye(placed, style);
+    const std::size_t slot = style.slot.value_or(0);
+    if (meshes.size() <= slot) meshes.resize(slot + 1);
+    meshes[slot].Append(placed, Mat4(1));
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// What a part of a model takes over from its group unless it says otherwise.
+struct PartStyle {
+    std::optional<Color> color;
+    std::optional<Color> topColor;  ///< Makes a gradient from `color` at its lowest point.
+    std::optional<float> glow;
+    std::optional<bool> keepColor;
+    std::optional<bool> faceted;
+    std::optional<float> detail;  ///< Multiplies the number of sides.
+    std::optional<int> slot;      ///< Which of the renderer's materials draws it.
+};
+
+/// One primitive, named by the field that gives its size, or a group of parts. See docs/drawing.md.
+struct ModelPart : PartStyle {
+    static void Describe(Fields<ModelPart>& fields);
+
+    std::optional<Vec3> box, sphere, dome, cylinder, cone, capsule, torus, wedge, prism, star;
+    std::vector<Vec2> polygon;
+    std::vector<ModelPart> parts;
+
+    Vec3 position{0};
+    Quat rotation;
+    Vec3 scale{1};
+    bool mirror = false;  ///< Adds its mirror image across the X = 0 plane of its group.
+
+    float round = 0;
+    float taper = 1;
+    std::optional<int> sides;  ///< Of a star, its points.
+    float arc = 360;
+    float inner = 0.5f;
+    float depth = 0.1f;
+};
+
+/// Coloured primitives, merged into one mesh for each material slot when they are first needed.
+class Model final : public Asset {
+public:
+    static void Describe(Fields<Model>& fields);
+    void OnLoaded() override;
+
+    /// By slot.
+    std::span<Mesh> Meshes();
+    const Bounds& LocalBounds();
+    std::size_t TriangleCount();
+
+private:
+    void AddPart(const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix);
+    void AddPrimitive(const ModelPart& part, const PartStyle& style, const Mat4& matrix);
+
+    std::vector<ModelPart> parts;
+    std::vector<Mesh> meshes;
+    std::optional<Bounds> bounds;
+};
+
+}  // namespace engine

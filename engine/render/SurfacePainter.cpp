@@ -1,0 +1,122 @@
+#include "engine/render/SurfacePainter.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "engine/render/ShadowMap.h"
+#include "engine/render/SurfaceShader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int ShadowUnit = 3;
+
+/// Defines each enumerator, in capitals, as its number.
+template <class Enum>
+std::string Definitions() {
+    std::string lines;
+    for (std::size_t i = 1; i < EnumNames<Enum>.size(); ++i) {
+        std::string name(EnumNames<Enum>[i]);
+        for (char& letter : name) letter = static_cast<char>(std::toupper(letter));
+        lines += fmt::format("#define {} {}\n", name, i);
+    }
+    return lines;
+}
+
+gpu::Program MakeProgram(const std::string& switches) {
+    const std::string head = Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + surface_shader::Varyings;
+    return {"#define VARYING out\n" + head + surface_shader::Vertex, "#define VARYING in\n" + head + surface_shader::Fragment};
+}
+
+}  // namespace
+
+SurfacePainter::Variant::Variant(const Features& f)
+    : program(MakeProgram(fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
+                                      "#define BLENDED {:d}\n#define RAMP {:d}\n#define GLOSSY {:d}\n"
+                                      "#define PATTERN {}\n#define EFFECT {}\n",
+                                      f.lit, f.shadowed, f.textured, f.blended, f.ramp, f.glossy,
+                                      static_cast<int>(f.pattern), static_cast<int>(f.effect)))) {}
+
+void SurfacePainter::Begin(const View& newView, const Lighting& newLighting) {
+    view = newView;
+    lighting = newLighting;
+    ++viewNumber;
+    ForgetState();
+    if (lighting.shadows) lighting.shadows->Bind(ShadowUnit);
+}
+
+SurfacePainter::Features SurfacePainter::FeaturesOf(const DrawItem& item) const {
+    const Material& material = *item.material;
+    const bool blended = item.blend != gpu::Blend::Opaque;
+    return {.lit = !item.unlit,
+            .shadowed = !item.unlit && !blended && lighting.shadows && lighting.shadows->Covers(item.bounds),
+            .textured = item.texture != nullptr,
+            .blended = blended,
+            .ramp = material.ramp.size() == 3,
+            .glossy = material.shine > 0 || material.rim.a > 0,
+            .pattern = material.pattern,
+            .effect = material.effect};
+}
+
+void SurfacePainter::SetView(gpu::Program& program) const {
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("eye", view.position);
+    program.Set("ambient", lighting.ambient);
+    program.Set("sun", lighting.sun);
+    program.Set("toSun", lighting.toSun);
+    program.Set("sunDirection", lighting.toSun);
+    program.Set("shadowMap", ShadowUnit);
+    if (!lighting.shadows) return;
+    program.Set("shadowMatrix", lighting.shadows->TextureMatrix());
+    program.Set("shadowOffset", lighting.shadows->TexelSize() * 1.2f);
+}
+
+void SurfacePainter::SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const {
+    program.Set("fogPlane", material.fog ? view.fogPlane : Vec4(0));
+    program.Set("fogColor", view.fogColor.WithAlpha(blend == gpu::Blend::Additive ? 0 : 1));
+    program.Set("textureTransform", Vec4(material.tiling, material.textureOffset));
+    program.Set("glow", material.glow);
+    program.Set("shine", material.shine);
+    program.Set("rim", material.rim);
+    program.Set("patternColor", material.patternColor);
+    program.Set("patternScale", 1 / material.patternSize);
+    program.Set("effectColor", material.effectColor);
+    program.Set("effectScale", material.effectScale);
+    program.Set("effectTime", lighting.time * material.effectSpeed);
+    if (material.ramp.size() != 3) return;
+    program.Set("rampDark", material.ramp[0].Rgb());
+    program.Set("rampMiddle", material.ramp[1].Rgb());
+    program.Set("rampLight", material.ramp[2].Rgb());
+}
+
+void SurfacePainter::SetUp(const DrawItem& item) {
+    const Features features = FeaturesOf(item);
+    Variant& variant = variants.try_emplace(features, features).first->second;
+    gpu::Program& program = variant.program;
+    if (std::exchange(current, &variant) != &variant) program.Use();
+    const bool isNewView = std::exchange(variant.viewNumber, viewNumber) != viewNumber;
+    if (isNewView) SetView(program);
+    if (isNewView || variant.material != item.material || variant.blend != item.blend) {
+        variant.material = item.material;
+        variant.blend = item.blend;
+        SetMaterial(program, *item.material, item.blend);
+    }
+
+    program.Set("model", item.matrix ? *item.matrix : Mat4(1));
+    program.Set("normalMatrix", item.matrix ? NormalMatrix(*item.matrix) : Mat4(1));
+    program.Set("tint", item.tint * item.material->tint);
+    if (item.texture) {
+        item.texture->Bind(0, item.material->texture == item.texture ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
+    }
+    gpu::SetBlend(item.blend);
+    gpu::SetBackFaceCulling(!item.twoSided);
+}
+
+void SurfacePainter::Draw(const DrawItem& item) {
+    SetUp(item);
+    item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+
+namespace engine {
+
+/// Draws items with the cheapest variant of the surface shader that shows them.
+class SurfacePainter {
+public:
+    void Begin(const View& newView, const Lighting& newLighting);
+    /// Sets the shader, blending and culling, and leaves the depth test as it is.
+    void SetUp(const DrawItem& item);
+    /// Sets up for the item and draws its triangles.
+    void Draw(const DrawItem& item);
+    /// Something else has drawn since the last item.
+    void ForgetState() { current = nullptr; }
+
+private:
+    struct Features {
+        bool lit, shadowed, textured, blended, ramp, glossy;
+        GroundPattern pattern;
+        SurfaceEffect effect;
+
+        auto operator<=>(const Features&) const = default;
+    };
+
+    struct Variant {
+        explicit Variant(const Features& features);
+
+        gpu::Program program;
+        int viewNumber = 0;  ///< Of the view whose values it holds.
+        const Material* material = nullptr;
+        gpu::Blend blend = gpu::Blend::Opaque;
+    };
+
+    Features FeaturesOf(const DrawItem& item) const;
+    void SetView(gpu::Program& program) const;
+    void SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const;
+
+    std::map<Features, Variant> variants;
+    Variant* current = nullptr;
+    View view;
+    Lighting lighting;
+    int viewNumber = 0;
+};
+
+}  // namespace engine

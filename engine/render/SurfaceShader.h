@@ -1,0 +1,188 @@
+#pragma once
+
+/// The source of every surface. Each feature is compiled in only where a material uses it, and whatever can be is
+/// worked out for each vertex, since a software rasteriser pays for every instruction of every pixel.
+namespace engine::surface_shader {
+
+inline constexpr const char* Varyings = R"(
+VARYING vec4 albedo;
+VARYING float fog;
+#if LIT
+VARYING vec3 shade;
+VARYING float sunlight;
+#endif
+#if SHADOWED
+VARYING vec3 shadowPoint;
+#endif
+#if TEXTURED
+VARYING vec2 texturePoint;
+#endif
+#if PATTERN
+VARYING vec3 patternPoint;  // Z is how level the surface is.
+#endif
+#if GLOSSY
+VARYING vec3 surfaceNormal;
+VARYING vec3 toEye;
+#endif
+#if EFFECT
+VARYING vec4 effectPoint;  // W is 0 on parts that keep their colour.
+#endif
+)";
+
+inline constexpr const char* Vertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec2 traits;  // Glow, and whether it keeps its colour.
+
+uniform mat4 model, normalMatrix, viewProjection, shadowMatrix;
+uniform vec4 tint, fogPlane, textureTransform;
+uniform vec3 ambient, toSun, eye, rampDark, rampMiddle, rampLight;
+uniform float glow, shadowOffset, patternScale, effectScale;
+
+vec3 Recolored(vec3 original) {
+    float lightness = dot(original, vec3(0.6, 1.1, 0.3));
+    vec3 ramped = mix(mix(rampDark, rampMiddle, min(lightness, 1.0)), rampLight, max(lightness - 1.0, 0.0));
+    return mix(ramped, original, traits.y);
+}
+
+void main() {
+    vec4 world = model * vec4(position, 1);
+    vec3 n = normalize(mat3(normalMatrix) * normal);
+    gl_Position = viewProjection * world;
+    fog = dot(fogPlane, world);
+    albedo = color;
+#if RAMP
+    albedo.rgb = Recolored(color.rgb);
+#endif
+    albedo *= tint;
+#if LIT
+    float glowing = max(glow, traits.x);
+    // Shade is brightest from above, and differs a little from side to side so that corners show in it.
+    shade = mix(ambient * (0.93 + dot(n, vec3(0.04, 0.1, -0.02))), vec3(1), glowing);
+    sunlight = clamp(dot(n, toSun) * 1.2, 0.0, 1.0) * (1.0 - glowing);
+#endif
+#if SHADOWED
+    shadowPoint = (shadowMatrix * vec4(world.xyz + (n + toSun) * shadowOffset, 1)).xyz;
+#endif
+#if TEXTURED
+    texturePoint = uv * textureTransform.xy + textureTransform.zw;
+#endif
+#if PATTERN
+    patternPoint = vec3(world.xz * patternScale, clamp(n.y * 2.0 - 0.6, 0.0, 1.0));
+#endif
+#if GLOSSY
+    surfaceNormal = n;
+    toEye = normalize(eye - world.xyz);
+#endif
+#if EFFECT
+    // Flowing blotches stick to the model; bands run on from one limb to the next.
+    effectPoint = vec4((EFFECT == FLOW ? position : world.xyz) * effectScale, 1.0 - traits.y);
+#endif
+}
+)";
+
+inline constexpr const char* Fragment = R"(
+uniform sampler2D image;
+uniform sampler2DShadow shadowMap;
+uniform vec4 fogColor, patternColor, effectColor, rim;
+uniform vec3 sun, sunDirection;
+uniform float shine, effectTime;
+out vec4 result;
+
+// From 1 down to -1 and back, once a unit.
+#define ZIGZAG(x) (abs(fract(x) - 0.5) * 4.0 - 1.0)
+
+vec2 Wave(vec2 x) {
+    vec2 z = ZIGZAG(x);
+    return z * (1.5 - 0.5 * z * z);
+}
+
+#if PATTERN
+// How much of the second tone there is. Edges stay one pixel wide, and what is too fine to see evens out.
+float Pattern(vec2 p) {
+    vec2 blur = fwidth(p) * 4.0 + 0.001;
+#if PATTERN == CHECKER
+    vec2 side = clamp(ZIGZAG(p * 0.5 + 0.25) * 4.0 / blur, -1.0, 1.0) * clamp(2.0 - blur * 0.5, 0.0, 1.0);
+    return 0.5 + 0.5 * side.x * side.y;
+#elif PATTERN == STRIPES
+    return 0.5 + clamp(ZIGZAG(p.y * 0.5 + 0.25) * 2.0 / blur.y, -0.5, 0.5) * clamp(2.0 - blur.y * 0.5, 0.0, 1.0);
+#elif PATTERN == PATCHES
+    vec2 wave = Wave(p * 0.31 + Wave(p.yx * vec2(0.19, 0.23) + p * 0.07) * 0.27);
+    return clamp((wave.x + wave.y - 0.35) * 2.0 / (blur.x + blur.y) + 0.5, 0.0, 1.0);
+#else
+    p.x += floor(p.y) * 0.5;
+    vec2 joint = clamp((ZIGZAG(p) - 0.85) / blur + 0.5, 0.0, 1.0);
+    return max(joint.x, joint.y) * clamp(1.5 - max(blur.x, blur.y), 0.0, 1.0);
+#endif
+}
+#endif
+
+#if EFFECT
+vec4 WithEffect(vec4 lit, vec3 light) {
+    vec3 p = effectPoint.xyz;
+    float t = effectTime;
+    vec3 other = effectColor.rgb;
+#if EFFECT == RAINBOW
+    vec3 hue = clamp(ZIGZAG(p.y * 0.45 + (p.x + p.z) * 0.12 - t * 0.35 + vec3(0, 0.667, 0.333)) * 1.5 + 0.5, 0.0, 1.0);
+    other *= (hue * 0.8 + 0.2) * light * (0.65 + 0.4 * dot(albedo.rgb, vec3(0.3, 0.55, 0.15)));
+    float amount = 1.0;
+#elif EFFECT == FLOW
+    vec2 q = vec2(p.x + p.z * 0.4, p.y + p.z * 0.8);
+    vec2 wave = Wave(q + Wave(q.yx * 0.7 + t * vec2(0.17, 0.13)) * 0.25 + t * vec2(0.05, 0.12));
+    float amount = smoothstep(0.45, 0.15, abs(wave.x + wave.y));
+#elif EFFECT == PULSE
+    float amount = 0.5 + 0.5 * Wave(vec2(p.y * 0.4 - t * 0.6)).x;
+    amount *= amount;
+#elif EFFECT == GLINT
+    float amount = clamp(ZIGZAG((p.y + (p.x + p.z) * 0.6) * 0.2 - t * 0.4) * 8.0 - 6.8, 0.0, 1.0);
+#else
+    vec2 mesh = ZIGZAG(vec2(p.y + p.x + p.z, p.y - p.x - p.z) * 0.6 - t * 0.15);
+    float scan = fract(p.y * 0.25 - t * 0.4);
+    float amount = max(smoothstep(0.72, 0.9, max(mesh.x, mesh.y)) * 0.7, scan * scan * scan * 0.8);
+#endif
+    return mix(lit, vec4(other, 1), amount * effectColor.a * effectPoint.w);
+}
+#endif
+
+void main() {
+    vec4 c = albedo;
+    vec3 light = vec3(1);
+#if PATTERN
+    c.rgb = mix(c.rgb, patternColor.rgb, Pattern(patternPoint.xy) * patternColor.a * patternPoint.z);
+#endif
+#if LIT
+    float exposure = sunlight;
+#if SHADOWED
+    vec2 offCentre = abs(shadowPoint.xy - 0.5);
+    float beyond = clamp(max(offCentre.x, offCentre.y) * 12.0 - 5.0, 0.0, 1.0);
+    exposure *= max(texture(shadowMap, shadowPoint), beyond);
+#endif
+    light = shade + sun * exposure;
+    c.rgb *= light;
+#endif
+#if EFFECT
+    c = WithEffect(c, light);
+#endif
+#if GLOSSY
+    vec3 n = normalize(surfaceNormal);
+    float edge = 1.0 - abs(dot(n, toEye));
+    c = mix(c, vec4(rim.rgb, 1), min(edge * edge * 1.4, 1.0) * rim.a);
+    c.rgb += shine * smoothstep(0.93, 0.985, dot(n, normalize(toEye + sunDirection))) * 0.6;
+#endif
+#if TEXTURED
+    vec4 texel = texture(image, texturePoint);
+    c *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#endif
+    // Light that is added has no alpha, and fades to nothing in the fog.
+    c.rgb = mix(c.rgb, fogColor.rgb * fogColor.a, clamp(fog, 0.0, 1.0));
+#if BLENDED
+    result = vec4(c.rgb, fogColor.a) * c.a;
+#else
+    result = vec4(c.rgb, 1);
+#endif
+}
+)";
+
+}  // namespace engine::surface_shader

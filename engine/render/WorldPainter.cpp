@@ -1,0 +1,118 @@
+#include "engine/render/WorldPainter.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+namespace {
+
+/// At an intensity of 1, the sun and the usual ambient light add up to about a surface's own colour.
+constexpr float SunShare = 0.45f;
+
+View ViewOf(const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Current();
+    View view{.camera = &camera,
+              .viewProjection = camera.ViewProjection(),
+              .position = camera.Position(),
+              .rotation = camera.Object().Rotation(),
+              .layers = camera.cullingMask,
+              .size = camera.PixelSize(),
+              .isStudio = camera.studioLight,
+              .fogColor = settings.fogColor};
+    view.frustum = Frustum(view.viewProjection);
+    if (settings.fog && !view.isStudio) {
+        const Vec3 forward = camera.Object().Forward();
+        view.fogPlane = Vec4(forward, -glm::dot(forward, view.position) - settings.fogStart) /
+                        std::max(settings.fogEnd - settings.fogStart, 0.001f);
+    }
+    return view;
+}
+
+Lighting LightingOf(const View& view, const Light* light) {
+    Lighting lighting{.ambient = RenderSettings::Current().ambientColor.Rgb(),
+                      .time = ShaderGlobals::GetFloat(ShaderGlobals::Time, static_cast<float>(Time::RealNow()))};
+    if (view.isStudio) {
+        lighting.toSun = view.rotation * glm::normalize(Vec3(-0.45f, 0.6f, -0.65f));
+        lighting.sun = {0.38f, 0.35f, 0.27f};
+        lighting.ambient = {0.7f, 0.72f, 0.82f};
+    } else if (light) {
+        lighting.toSun = -light->Object().Forward();
+        lighting.sun = light->Tint().Rgb() * light->intensity * SunShare;
+    }
+    return lighting;
+}
+
+}  // namespace
+
+void WorldPainter::Prepare(const Camera& camera) {
+    RenderScene& scene = Use<RenderScene>();
+    const View view = ViewOf(camera);
+    const Light* light = scene.lights.empty() ? nullptr : scene.lights.back();
+    lighting = LightingOf(view, light);
+    scene.Prepare(view.position);
+    if (Quality::Level() > 0 && !view.isStudio && light && light->shadowDistance > 0) {
+        shadows.Draw(view, lighting.toSun, light->shadowDistance);
+        lighting.shadows = &shadows;
+    }
+    list.Begin(view);
+    scene.Collect(list, Casters::AndAllElse);
+}
+
+void WorldPainter::Draw() {
+    const View& view = list.View();
+    const Ref<Material> skybox = RenderSettings::Current().skybox;
+    gpu::Clear(view.camera->clearColor.value_or(view.fogColor));
+    surfaces.Begin(view, lighting);
+    DrawSolids();
+    if (skybox && !view.camera->clearColor) sky.Draw(*skybox, view, lighting);
+    DrawTransparents();
+    if (Gizmos::AreShown() && Camera::Main() == view.camera) DrawGizmos();
+}
+
+void WorldPainter::DrawSolids() {
+    solids.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.blend != gpu::Blend::Opaque) continue;
+        // By the far side, so that the ground comes after what stands on it.
+        const float reach = glm::distance(item.bounds.center, list.View().position) + glm::length(item.bounds.extents);
+        if (std::isfinite(reach)) solids.emplace_back(reach, &item);
+    }
+    std::ranges::sort(solids);
+    for (const auto& [reach, item] : solids) surfaces.Draw(*item);
+}
+
+void WorldPainter::BlendedItem::DrawTransparent(const View&) {
+    painter.ForgetState();
+    painter.Draw(item);
+}
+
+void WorldPainter::DrawTransparents() {
+    blended.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.blend != gpu::Blend::Opaque) blended.emplace_back(surfaces, item);
+    }
+    for (BlendedItem& each : blended) transparents.Add(each, each.item.bounds.center, each.item.order);
+    Use<Drawing>().OnCollect.Raise(list.View(), &transparents);
+    transparents.Draw(list.View());
+}
+
+void WorldPainter::DrawGizmos() {
+    gizmoLines.Clear();
+    for (const Gizmos::Line& line : Gizmos::Collect()) {
+        for (const Vec3 end : {line.from, line.to}) {
+            gizmoLines.indices.push_back(gizmoLines.Add({.position = end, .color = Pixel::From(line.color)}));
+        }
+    }
+    gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Ignore);
+    surfaces.ForgetState();
+    surfaces.SetUp({.material = &Material::Default(), .blend = gpu::Blend::Alpha, .unlit = true});
+    gizmoLines.Uploaded().DrawLines();
+}
+
+}  // namespace engine
