@@ -38,11 +38,11 @@ void DrawLine(Vec3 from, Vec3 to, Color color) {
 }
 
 void DrawWireSphere(Vec3 center, float radius, Color color) {
-    for (const Vec3 normal : {axis::Right, axis::Up, axis::Forward}) DrawRing(center, radius, normal, color);
+    for (const Vec3& normal : {axis::Right, axis::Up, axis::Forward}) DrawRing(center, radius, normal, color);
 }
 
 void DrawSphere(Vec3 center, float radius, Color color) {
-    for (const Vec3 normal : {axis::Right, axis::Up, axis::Forward}) {
+    for (const Vec3& normal : {axis::Right, axis::Up, axis::Forward}) {
         for (int degrees = -75; degrees <= 75; degrees += 15) {
             const float angle = glm::radians(static_cast<float>(degrees));
             DrawRing(center + normal * radius * glm::sin(angle), radius * glm::cos(angle), normal, color);

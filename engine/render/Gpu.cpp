@@ -168,6 +168,8 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Finish() { glFinish(); }
+
 Counters& Drawn() {
     static Counters counters;
     return counters;

@@ -128,6 +128,9 @@ void ResetState(Blend blend, Depth depth);
 /// Fills the target with the colour and empties its depth buffer.
 void Clear(Color color);
 
+/// Waits until all that was asked for has been drawn.
+void Finish();
+
 /// What has been drawn since these were last reset.
 struct Counters {
     int draws = 0;

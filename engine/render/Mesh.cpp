@@ -35,7 +35,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 void Mesh::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color) {
     const std::uint32_t first = vertices.size();
     const Pixel pixel = Pixel::From(color);
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         Add({.position = center + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1), .uv = uv, .color = pixel});
     }
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

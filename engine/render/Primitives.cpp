@@ -99,7 +99,7 @@ void AddExtrudedSides(Mesh& mesh, std::span<const Vec2> outline, float depth) {
 
 Mesh Box(Vec3 size) {
     Mesh mesh;
-    for (const Vec3 normal : {axis::Right, -axis::Right, axis::Up, -axis::Up, axis::Forward, -axis::Forward}) {
+    for (const Vec3& normal : {axis::Right, -axis::Right, axis::Up, -axis::Up, axis::Forward, -axis::Forward}) {
         const Vec3 up = normal.y == 0 ? axis::Up : axis::Forward;
         mesh.AddQuad(normal * size / 2.0f, glm::cross(normal, up) * size / 2.0f, up * size / 2.0f, colors::White);
         std::for_each(mesh.vertices.end() - 4, mesh.vertices.end(), [normal](MeshVertex& v) { v.normal = normal; });
@@ -209,7 +209,7 @@ Mesh Extrusion(std::span<const Vec2> outline, float depth) {
     const auto triangles = Triangulate(points);
     for (const float face : {-1.0f, 1.0f}) {
         const std::uint32_t first = mesh.vertices.size();
-        for (const Vec2 p : points) mesh.Add({{p, face * depth / 2}, {0, 0, face}, (p - min) / glm::max(max - min, 1e-6f)});
+        for (const Vec2& p : points) mesh.Add({{p, face * depth / 2}, {0, 0, face}, (p - min) / glm::max(max - min, 1e-6f)});
         for (const auto& [a, b, c] : triangles) mesh.AddTriangle(first + a, first + b, first + c);
     }
     AddExtrudedSides(mesh, points, depth);

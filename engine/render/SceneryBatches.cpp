@@ -41,7 +41,7 @@ void SceneryBatches::Merge(MeshRenderer& renderer) {
     const Key key{glm::floor(Vec2(center.x, center.z) / SquareSide), &renderer.MaterialAt(0), renderer.Object().Layer(),
                   renderer.drawDistance, renderer.CastsShadows()};
     auto batch = std::ranges::find(batches, key, &Batch::key);
-    if (batch == batches.end()) batch = batches.insert(batch, Batch{key});
+    if (batch == batches.end()) batch = batches.insert(batch, Batch{.key = key});
     batch->members.push_back(&renderer);
     batch->isStale = true;
     renderer.batch = static_cast<int>(batch - batches.begin());

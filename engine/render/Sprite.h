@@ -22,12 +22,13 @@ public:
     /// The whole drawing, crisp when shown at `scale` times its native size. It lives as long as the sprite.
     Texture& Raster(float scale);
 
+    /// Draws it anew at exactly that scale.
+    Picture Rasterise(float scale) const;
+
     Picture Read() override;
     void Bind(int unit = 0, Wrap wrap = Wrap::Clamp) override;
 
 private:
-    Picture Rasterise(float scale) const;
-
     std::string svg;
     Vec4 border{0};
     std::map<int, std::unique_ptr<Texture>> rasters;  ///< By half octaves of scale.

@@ -105,7 +105,7 @@ void WorldPainter::DrawTransparents() {
 void WorldPainter::DrawGizmos() {
     gizmoLines.Clear();
     for (const Gizmos::Line& line : Gizmos::Collect()) {
-        for (const Vec3 end : {line.from, line.to}) {
+        for (const Vec3& end : {line.from, line.to}) {
             gizmoLines.indices.push_back(gizmoLines.Add({.position = end, .color = Pixel::From(line.color)}));
         }
     }

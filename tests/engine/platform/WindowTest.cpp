@@ -1,0 +1,51 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL_events.h>
+
+#include "engine/platform/Device.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Witness : Component {
+    void OnPause(bool paused) override { heard += paused ? "paused " : "resumed "; }
+    void OnFocus(bool focused) override { heard += focused ? "focused " : "unfocused "; }
+
+    std::string heard;
+};
+
+using WindowTest = EngineTest;
+
+TEST_F(WindowTest, MinimisingSuspendsOnceAndLosingFocusDoesNot) {
+    Provide<Window>(Window::Mode::Offscreen);
+    Step();
+    const auto witness = Add<Witness>();
+    const auto send = [this](Uint8 kind) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = kind}};
+        SDL_PushEvent(&event);
+        Step(2);
+    };
+    send(SDL_WINDOWEVENT_RESTORED);
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(Application::IsSuspended());
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(Application::IsSuspended());
+    send(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(Application::IsSuspended());
+    EXPECT_EQ(witness->heard, "unfocused paused resumed ");
+}
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+    EXPECT_TRUE(Device::OpenUrl("HTTPS://example.com/rate"));
+    for (const char* url : {"", "http://", "file:///etc/passwd", "--help", "https://example.com/\nx"}) {
+        EXPECT_FALSE(Device::OpenUrl(url)) << url;
+    }
+    EXPECT_EQ(Device::LastOpenedUrl(), "HTTPS://example.com/rate");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "engine/render/Drawing.h"
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A 64 by 64 picture of the square from -4 to 4 in X and Y, on black, under plain white light.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Provide<Window>(Window::Mode::Offscreen);
+        Screen::Resize({64, 64});
+        Quality::SetLevel(0);
+        camera = Make(R"({"position": [0, 0, -10], "components": {
+            "Camera": {"orthographic": true, "orthographicSize": 4, "clearColor": "#000"}}})")
+                     ->GetComponent<Camera>();
+    }
+
+    Ref<MeshRenderer> Box(Vec3 position, std::string_view color, std::string_view material = R"({"unlit": true})") {
+        const auto box = Make(fmt::format(R"({{"components": {{"MeshRenderer": {{"material": {},
+            "model": {{"parts": [{{"box": 2, "color": "{}"}}]}}}}}}}})", material, color));
+        box->SetPosition(position);
+        return box->GetComponent<MeshRenderer>();
+    }
+
+    Color SeenAt(Vec3 point) {
+        const Int2 pixel = camera->WorldToScreen(point);
+        return Use<Drawing>().Capture().At(pixel.x, pixel.y);
+    }
+    std::string HexAt(Vec3 point) { return SeenAt(point).HexRgb(); }
+
+    int CountDraws() {
+        gpu::Drawn() = {};
+        Use<Drawing>().Capture();
+        return gpu::Drawn().draws;
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, NearerThingsHideAndTransparentOnesBlendFromFarToNear) {
+    Box({2, 2, 0}, "#f00");
+    Box({2, 2, 5}, "#0f0");
+    Box({-2, 0, 0}, "#0000ff80", R"({"unlit": true, "blend": "Alpha"})");
+    Box({-2, 0, 5}, "#ff000080", R"({"unlit": true, "blend": "Alpha"})");
+    Box({2, -2, 0}, "#0f0", R"({"unlit": true, "blend": "Additive"})");
+    Box({2, -2, 5}, "#f00");
+
+    const Picture picture = Use<Drawing>().Capture();
+    EXPECT_EQ(picture.At(48, 48).HexRgba(), "FF0000FF");
+    EXPECT_EQ(picture.At(16, 32).HexRgba(), "400080FF");
+    EXPECT_EQ(picture.At(48, 16).HexRgba(), "FFFF00FF");
+    EXPECT_EQ(picture.At(16, 56).HexRgba(), "000000FF");
+}
+
+TEST_F(DrawingTest, LayersDrawDistancesAndLevelsOfDetailHideThings) {
+    const auto box = Box({0, 0, 0}, "#f00");
+    box->drawDistance = 8;
+    EXPECT_EQ(HexAt({}), "000000");
+    box->drawDistance = 10;
+    EXPECT_EQ(HexAt({}), "FF0000");
+    camera->cullingMask = LayerMask::Of({"Ground"});
+    EXPECT_EQ(HexAt({}), "000000");
+    camera->cullingMask = LayerMask::All();
+    box->SetEnabled(false);
+
+    Make(R"({"components": {
+        "MeshRenderer": {"material": {"unlit": true}, "model": {"parts": [{"box": 1, "color": "#0f0"}]}},
+        "MeshRenderer#2": {"material": {"unlit": true}, "model": {"parts": [{"box": 2, "color": "#00f"}]}},
+        "LodGroup": {"levels": [{"distance": 6, "renderers": ["@:MeshRenderer"]},
+                                {"distance": 12, "renderers": ["@:MeshRenderer#2"]}]}}})");
+    for (const auto& [bias, seen] : {std::pair{0.5f, "000000"}, {1.0f, "0000FF"}, {2.0f, "00FF00"}}) {
+        Quality::SetLodBias(bias);
+        EXPECT_EQ(HexAt({}), seen) << bias;
+    }
+}
+
+TEST_F(DrawingTest, SceneryIsOneDrawAndStillFollowsEveryChange) {
+    const auto row = Make(R"({"components": {"Scenery": {}, "Paint": {"material": {"unlit": true}}}, "children": {
+        "Box${n}": {"repeat": {"count": 3, "step": [1.5, 0, 0]}, "position": [0.5, 0, 1],
+                    "components": {"MeshRenderer": {"model": {"parts": [{"box": 1}]}}}}}})");
+    EXPECT_EQ(CountDraws(), 1);
+
+    row->Find("Box1")->SetPosition({-2, 2, 1});
+    row->Find("Box2")->SetActive(false);
+    row->Find("Box3")->GetComponent<MeshRenderer>()->OwnMaterial().SetTint(colors::Red);
+    EXPECT_EQ(HexAt({0.5f, 0, 0}), "000000");
+    EXPECT_EQ(HexAt({-2, 2, 0}), "FFFFFF");
+    EXPECT_EQ(HexAt({2, 0, 0}), "000000");
+    EXPECT_EQ(HexAt({3.5f, 0, 0}), "FF0000");
+
+    row->Find("Box2")->SetActive(true);
+    EXPECT_EQ(HexAt({2, 0, 0}), "FFFFFF");
+    row->Destroy();
+    Step();
+    EXPECT_EQ(CountDraws(), 0);
+}
+
+TEST_F(DrawingTest, ShadowsAreMappedAtQualityOneAndBlobsAtZero) {
+    camera->Object().SetPosition({0, 10, 0});
+    camera->Object().SetEulerAngles({90, 0, 0});
+    Make(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+    Box({0, -8, 0}, "#888", "null")->Object().SetLocalScale(Vec3(8));
+    Box({0, 2, 0}, "#888", "null");
+    Make(R"({"position": [0, 0, 3], "components": {"BlobShadow": {}}})");
+    const auto isShaded = [this](Vec3 point) { return SeenAt(point).r < SeenAt({-3, 0, -3}).r - 0.1f; };
+
+    EXPECT_FALSE(isShaded({2.5f, 0, 0}));
+    EXPECT_TRUE(isShaded({0, 0, 3}));
+    Quality::SetLevel(1);
+    EXPECT_TRUE(isShaded({2.5f, 0, 0}));
+    EXPECT_FALSE(isShaded({0, 0, 3}));
+    EXPECT_FALSE(isShaded({0, 3, 0})) << "the box shades its own top";
+}
+
+TEST_F(DrawingTest, FogAndTheSkyFillTheDistance) {
+    camera->clearColor.reset();
+    RenderSettings::Current() = {.skybox = MakeAsset<Material>(R"({"class": "Material",
+                                     "sky": {"top": "#00f", "horizon": "#00f", "cloud": "#0000"}})"),
+                                 .fog = true, .fogColor = colors::Green, .fogStart = 10, .fogEnd = 30};
+    Box({-2, 0, 0}, "#f00");
+    Box({2, 0, 16}, "#f00");
+    EXPECT_EQ(HexAt({-2, 0, 0}), "FF0000");
+    EXPECT_EQ(HexAt({2, 0, 0}), "40BF00");
+    EXPECT_EQ(HexAt({0, 3, 0}), "0000FF");
+    EXPECT_EQ(HexAt({0, -3, 0}), "00FF00");
+}
+
+TEST_F(DrawingTest, ARampSparesKeptPartsAndEffectsMoveWithTheGlobalTime) {
+    const auto face = Make(R"({"components": {"MeshRenderer": {
+        "material": {"unlit": true, "ramp": ["#00f", "#0f0", "#f00"]},
+        "model": {"parts": [{"box": 2, "position": [-2, 0, 0]}, {"box": 2, "position": [2, 0, 0], "keepColor": true}]}}}})");
+    EXPECT_EQ(HexAt({-2, 0, 0}), "FF0000");
+    face->GetComponent<MeshRenderer>()->OwnMaterial().effect = SurfaceEffect::Rainbow;
+    const std::string before = HexAt({-2, 0, 0});
+    ShaderGlobals::SetFloat("_GlobalTimeScale", 1);
+    EXPECT_NE(HexAt({-2, 0, 0}), before);
+    EXPECT_EQ(HexAt({2, 0, 0}), "FFFFFF");
+}
+
+TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
+    Resources::AddFile("Flag.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/>
+                                      <rect width="4" height="4" fill="#f00"/></svg>)");
+    Make(R"({"position": [0, 2, 0], "components": {"SpriteRenderer": {"sprite": "Flag", "size": 4}}})");
+    EXPECT_EQ(HexAt({-1, 3, 0}), "FF0000");
+    EXPECT_EQ(HexAt({1, 3, 0}), "0000FF");
+    EXPECT_EQ(HexAt({-1, 1, 0}), "0000FF");
+
+    const auto line = Make(R"({"components": {"LineRenderer": {"positions": [[-4, -2, 0], [4, -2, 0]], "width": 2,
+        "material": {"texture": "Flag", "tiling": [0.25, 1]}}}})")->GetComponent<LineRenderer>();
+    EXPECT_EQ(HexAt({1, -1.5f, 0}), "FF0000");
+    line->OwnMaterial().textureOffset.x = 0.5f;
+    EXPECT_EQ(HexAt({1, -1.5f, 0}), "0000FF");
+    line->SetPositions({});
+    EXPECT_EQ(HexAt({1, -1.5f, 0}), "000000");
+}
+
+TEST_F(DrawingTest, APortraitIsReadBackWithAClearBackgroundAndIsBlankWithNoGraphics) {
+    RenderTexture portrait({16, 16});
+    const auto shoot = [&] {
+        Box({0, 0, 5}, "#f00");
+        const auto lens = Make(R"({"components": {"Camera": {"clearColor": "#0000"}}})")->GetComponent<Camera>();
+        lens->targetTexture = portrait;
+        EXPECT_NE(Camera::Main(), lens);
+        lens->Render();
+        return portrait.Read();
+    };
+    Quality::SetLevel(1);
+    const Picture picture = shoot();
+    EXPECT_EQ(picture.At(8, 8), colors::Red);
+    EXPECT_EQ(picture.At(0, 0), colors::Clear);
+
+    Restart();
+    EXPECT_EQ(shoot().At(8, 8), colors::Clear);
+    EXPECT_FALSE(Use<Drawing>().Screenshot(folder.Path() + "/none.png"));
+}
+
+struct Crosshair : Component {
+    void OnDrawGizmos() override { Gizmos::DrawLine({-4, 0.06f, 0}, {4, 0.06f, 0}, colors::Green); }
+};
+
+TEST_F(DrawingTest, GizmosAppearOnlyWhenAskedFor) {
+    Add<Crosshair>();
+    EXPECT_EQ(HexAt({0, 0.06f, 0}), "000000");
+    Gizmos::SetShown(true);
+    EXPECT_EQ(HexAt({0, 0.06f, 0}), "00FF00");
+}
+
+}  // namespace
