@@ -70,7 +70,8 @@ DeviceFacts Device::ReadFacts() {
 }
 
 std::string Device::FindDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", std::string(Application::Identifier).c_str()), SDL_free);
+    const std::unique_ptr<char, decltype(&SDL_free)> path(
+        SDL_GetPrefPath("", std::string(Application::Identifier).c_str()), SDL_free);
     if (!path) throw StartupError(fmt::format("There is no folder to keep the save in: {}", SDL_GetError()));
     return path.get();
 }
@@ -79,7 +80,8 @@ void Device::ShowFatalError(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     // A box that nobody can see would wait for ever.
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetHint(SDL_HINT_VIDEODRIVER)) == "offscreen") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(Application::ProductName).c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(Application::ProductName).c_str(), message.c_str(),
+                             nullptr);
 }
 
 bool Device::CanScreenSleep() { return Use<Requests>().canScreenSleep; }

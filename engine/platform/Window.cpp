@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view problem) {
-    throw StartupError(fmt::format("{} needs OpenGL ES 3 to draw, but {}: {}", Application::ProductName, problem, SDL_GetError()));
+    throw StartupError(
+        fmt::format("{} needs OpenGL ES 3 to draw, but {}: {}", Application::ProductName, problem, SDL_GetError()));
 }
 
 /// Keeps SDL's video running.
@@ -41,13 +42,14 @@ SDL_Window* OpenWindow(Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const bool isVisible = mode == Window::Mode::Visible;
     const Int2 size = isVisible ? Screen::Size() : Int2(1);
     const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    return SDL_CreateWindow(std::string(Application::ProductName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            size.x, size.y, SDL_WINDOW_OPENGL | flags);
+    return SDL_CreateWindow(std::string(Application::ProductName).c_str(), SDL_WINDOWPOS_CENTERED,
+                            SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ auto Sample(const std::vector<Key>& keys, float time, Blend blend) {
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return blend(*next, *next, 0.0f);
     const Key& last = *(next - 1);
-    return next == keys.end() ? blend(last, last, 0.0f) : blend(last, *next, (time - last.time) / (next->time - last.time));
+    return next == keys.end() ? blend(last, last, 0.0f)
+                              : blend(last, *next, (time - last.time) / (next->time - last.time));
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ ValueCurve ValueCurve::FromJson(const Json& json) {
 float ValueCurve::Evaluate(float time) const {
     if (keys.empty()) return multiplier;
     return multiplier * Sample(keys, time, [](const Key& a, const Key& b, float t) {
-        const float bend = (a.outTangent * (1 - t) - b.inTangent * t) * t * (1 - t) * (b.time - a.time);
-        return Lerp(a.value, b.value, t * t * (3 - 2 * t)) + bend;
-    });
+               const float bend = (a.outTangent * (1 - t) - b.inTangent * t) * t * (1 - t) * (b.time - a.time);
+               return Lerp(a.value, b.value, t * t * (3 - 2 * t)) + bend;
+           });
 }
 
 Gradient Gradient::FromJson(const Json& json) {

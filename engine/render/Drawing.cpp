@@ -24,12 +24,13 @@ void BindTarget(RenderTexture* target) {
 
 void TransparentQueue::Draw(const View& view) {
     const Vec3 forward = view.rotation * axis::Forward;
-    for (std::size_t arrival = 0; Entry& entry : entries) {
+    for (std::size_t arrival = 0; Entry & entry : entries) {
         const float depth = glm::dot(entry.position, forward);
         entry.depth = std::isfinite(depth) ? depth : 0;
         entry.arrival = arrival++;
     }
-    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tuple(entry.order, -entry.depth, entry.arrival); });
+    std::ranges::sort(entries, {},
+                      [](const Entry& entry) { return std::tuple(entry.order, -entry.depth, entry.arrival); });
     for (const Entry& entry : entries) {
         gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Test);
         Guarded(nullptr, [&] { entry.item->DrawTransparent(view); });

@@ -29,7 +29,8 @@ void LineRenderer::Submit(DrawList& list) {
     const Pixel color = Pixel::From(tint);
     float length = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        const Vec3 point = WorldPoint(i), last = WorldPoint(i - (i > 0)), next = WorldPoint(i + (i + 1 < positions.size()));
+        const Vec3 point = WorldPoint(i), last = WorldPoint(i - (i > 0)),
+                   next = WorldPoint(i + (i + 1 < positions.size()));
         const Vec3 away = facing == Facing::Camera ? point - list.View().position : Object().Forward();
         const Vec3 side = Normalized(glm::cross(away, next - last)) * (width / 2);
         length += glm::distance(last, point);

@@ -54,7 +54,8 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
     }
     const std::size_t second = IsMirroring(matrix) ? 2 : 1;
     for (std::size_t i = 0; i < other.indices.size(); i += 3) {
-        for (const std::size_t corner : {i, i + second, i + 3 - second}) indices.push_back(first + other.indices[corner]);
+        for (const std::size_t corner : {i, i + second, i + 3 - second})
+            indices.push_back(first + other.indices[corner]);
     }
 }
 

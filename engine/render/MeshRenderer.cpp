@@ -42,7 +42,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!model) return;
-    for (std::size_t slot = 0; Mesh& mesh : model->Meshes()) {
+    for (std::size_t slot = 0; Mesh & mesh : model->Meshes()) {
         DrawItem& item = list.Add(mesh, MaterialAt(slot++), WorldBounds(), sortingOrder);
         item.matrix = &Object().WorldMatrix();
         item.tint = tint;

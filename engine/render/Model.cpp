@@ -18,12 +18,11 @@ struct SizeField {
     std::optional<Vec3> ModelPart::* size;
 };
 
-constexpr std::array SizeFields{
-    SizeField{"box", &ModelPart::box},     SizeField{"sphere", &ModelPart::sphere},
-    SizeField{"dome", &ModelPart::dome},   SizeField{"cylinder", &ModelPart::cylinder},
-    SizeField{"cone", &ModelPart::cone},   SizeField{"capsule", &ModelPart::capsule},
-    SizeField{"torus", &ModelPart::torus}, SizeField{"wedge", &ModelPart::wedge},
-    SizeField{"prism", &ModelPart::prism}, SizeField{"star", &ModelPart::star}};
+constexpr std::array SizeFields{SizeField{"box", &ModelPart::box},     SizeField{"sphere", &ModelPart::sphere},
+                                SizeField{"dome", &ModelPart::dome},   SizeField{"cylinder", &ModelPart::cylinder},
+                                SizeField{"cone", &ModelPart::cone},   SizeField{"capsule", &ModelPart::capsule},
+                                SizeField{"torus", &ModelPart::torus}, SizeField{"wedge", &ModelPart::wedge},
+                                SizeField{"prism", &ModelPart::prism}, SizeField{"star", &ModelPart::star}};
 
 void Check(const std::vector<ModelPart>& parts);
 
@@ -147,7 +146,8 @@ std::size_t Model::TriangleCount() {
 void Model::AddPart(const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix) {
     const PartStyle style = Inherit(part, inherited);
     for (const float side : {1.0f, -1.0f}) {
-        const Mat4 matrix = groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
+        const Mat4 matrix =
+            groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
         if (part.parts.empty()) AddPrimitive(part, style, matrix);
         for (const ModelPart& member : part.parts) AddPart(member, style, matrix);
         if (!part.mirror) break;

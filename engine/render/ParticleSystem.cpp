@@ -124,7 +124,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Move(float seconds) {
-    std::erase_if(particles, [seconds](const Particle& particle) { return particle.age + seconds >= particle.lifetime; });
+    std::erase_if(particles,
+                  [seconds](const Particle& particle) { return particle.age + seconds >= particle.lifetime; });
     const float step = seconds * (worldSpace ? Scale() : 1);
     const float keptSpeed = std::exp(-drag * seconds);
     const Vec3 pivot = worldSpace ? Position() : Vec3(0);
@@ -166,7 +167,8 @@ void ParticleSystem::Emit(int count) {
                           .size = Draw(size),
                           .rotation = Draw(rotation),
                           .spin = Draw(spin)};
-        if (!palette.empty()) particle.color = startColor * palette[static_cast<std::size_t>(Draw() * palette.size()) % palette.size()];
+        if (!palette.empty())
+            particle.color = startColor * palette[static_cast<std::size_t>(Draw() * palette.size()) % palette.size()];
         if (worldSpace) {
             particle.position = Object().ToWorld(place);
             particle.velocity = Object().Rotation() * particle.velocity * Scale();
@@ -220,12 +222,15 @@ void ParticleSystem::Submit(DrawList& list) {
             const Mat4 pose = Compose(place, AngleAxis(particle.rotation, particle.tumbleAxis), Vec3(shownSize));
             for (const Mesh& mesh : model->Meshes()) list.Stream().Append(mesh, pose, color);
         } else {
-            const Vec2 half = Vec2(std::cos(glm::radians(particle.rotation)), std::sin(glm::radians(particle.rotation))) * (shownSize / 2);
+            const Vec2 half =
+                Vec2(std::cos(glm::radians(particle.rotation)), std::sin(glm::radians(particle.rotation))) *
+                (shownSize / 2);
             list.Stream().AddQuad(place, facing * Vec3(half, 0), facing * Vec3(-half.y, half.x, 0), color);
         }
     }
-    DrawItem& item = model ? list.AddStreamed(MaterialAt(0), WorldBounds(), sortingOrder)
-                           : list.AddStreamedSprites(MaterialAt(0), sprite ? sprite.Get() : &SoftDot(), WorldBounds(), sortingOrder);
+    DrawItem& item =
+        model ? list.AddStreamed(MaterialAt(0), WorldBounds(), sortingOrder)
+              : list.AddStreamedSprites(MaterialAt(0), sprite ? sprite.Get() : &SoftDot(), WorldBounds(), sortingOrder);
     if (additive) item.blend = gpu::Blend::Additive;
 }
 

@@ -150,8 +150,9 @@ Mesh Cylinder(Vec3 size, int sides, float taper, float bevel) {
     const Vec2 slope = glm::normalize(top - bottom), outward(slope.y, -slope.x);
     bevel = std::min({bevel, bottom.x, top.y});
     const Vec2 inward(bevel, 0), topInward(std::min(bevel, top.x), 0);
-    const Profile profile{{{0, bottom.y}, {0, -1}},       {bottom - inward, {0, -1}}, {bottom + slope * bevel, outward},
-                          {top - slope * topInward.x, outward}, {top - topInward, {0, 1}},  {{0, top.y}, {0, 1}}};
+    const Profile profile{{{0, bottom.y}, {0, -1}},          {bottom - inward, {0, -1}},
+                          {bottom + slope * bevel, outward}, {top - slope * topInward.x, outward},
+                          {top - topInward, {0, 1}},         {{0, top.y}, {0, 1}}};
     return Transformed(Lathe(profile, sides), {1, 1, size.z / size.x});
 }
 
@@ -190,7 +191,8 @@ Mesh Prism(Vec3 size) {
 
 Mesh Star(Vec3 size, int points, float inner) {
     std::vector<Vec2> outline;
-    for (int i = 0; i < 2 * points; ++i) outline.push_back(Direction(90 + 180.0f * i / points) * (i % 2 ? inner : 1) / 2.0f);
+    for (int i = 0; i < 2 * points; ++i)
+        outline.push_back(Direction(90 + 180.0f * i / points) * (i % 2 ? inner : 1) / 2.0f);
     return Transformed(Extrusion(outline, 1), size);
 }
 
@@ -209,7 +211,8 @@ Mesh Extrusion(std::span<const Vec2> outline, float depth) {
     const auto triangles = Triangulate(points);
     for (const float face : {-1.0f, 1.0f}) {
         const std::uint32_t first = mesh.vertices.size();
-        for (const Vec2& p : points) mesh.Add({{p, face * depth / 2}, {0, 0, face}, (p - min) / glm::max(max - min, 1e-6f)});
+        for (const Vec2& p : points)
+            mesh.Add({{p, face * depth / 2}, {0, 0, face}, (p - min) / glm::max(max - min, 1e-6f)});
         for (const auto& [a, b, c] : triangles) mesh.AddTriangle(first + a, first + b, first + c);
     }
     AddExtrudedSides(mesh, points, depth);
@@ -228,8 +231,10 @@ void Taper(Mesh& mesh, float height, float taper) {
 Mesh Faceted(const Mesh& mesh) {
     Mesh result;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        std::array corners{mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]], mesh.vertices[mesh.indices[i + 2]]};
-        const Vec3 facing = glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+        std::array corners{mesh.vertices[mesh.indices[i]], mesh.vertices[mesh.indices[i + 1]],
+                           mesh.vertices[mesh.indices[i + 2]]};
+        const Vec3 facing =
+            glm::cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
         if (SqrLength(facing) == 0) continue;
         for (MeshVertex& corner : corners) {
             corner.normal = glm::normalize(facing);

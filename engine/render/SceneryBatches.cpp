@@ -50,7 +50,8 @@ void SceneryBatches::Merge(MeshRenderer& renderer) {
 void SceneryBatches::Batch::Rebuild() {
     mesh = {};
     for (const MeshRenderer* member : members) {
-        if (member->Model()) mesh.Append(member->Model()->Meshes().front(), member->Object().WorldMatrix(), member->Tint());
+        if (member->Model())
+            mesh.Append(member->Model()->Meshes().front(), member->Object().WorldMatrix(), member->Tint());
     }
     bounds = mesh.Measure();
     isStale = false;

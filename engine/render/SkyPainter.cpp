@@ -105,7 +105,8 @@ Mesh MakeStars() {
         const Vec3 center = Toward({scatter(0, 360), height});
         const Quat facing = LookRotation(center) * AngleAxis(45, axis::Forward);
         const float size = i % 8 == 0 ? 0.0032f : 0.0017f;
-        mesh.AddQuad(center, facing * axis::Right * size, facing * axis::Up * size, colors::White.WithAlpha(scatter(0.4f, 1)));
+        mesh.AddQuad(center, facing * axis::Right * size, facing * axis::Up * size,
+                     colors::White.WithAlpha(scatter(0.4f, 1)));
     }
     return mesh;
 }
@@ -151,8 +152,9 @@ SkyPainter::SkyPainter()
       clouds(MakeClouds()) {}
 
 void SkyPainter::Draw(const Material& sky, const View& view, const Lighting& lighting) {
-    const Mat4 toClip = glm::perspectiveLH_NO(glm::radians(view.camera->fieldOfView), view.camera->Aspect(), 0.1f, 2.0f) *
-                        Turn(glm::conjugate(view.rotation));
+    const Mat4 toClip =
+        glm::perspectiveLH_NO(glm::radians(view.camera->fieldOfView), view.camera->Aspect(), 0.1f, 2.0f) *
+        Turn(glm::conjugate(view.rotation));
     gpu::ResetState(gpu::Blend::Opaque, gpu::Depth::Test);
     if (sky.GetTexture("_Tex")) return DrawPanorama(sky, toClip);
 

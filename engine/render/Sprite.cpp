@@ -24,7 +24,8 @@ const FileType svgFiles{
 Vec4 Numbers(std::string_view svg, std::string_view attribute) {
     std::string element(svg.substr(std::min(svg.find("<svg"), svg.size())));
     element.resize(std::min(element.find('>'), element.size()));
-    std::ranges::replace_if(element, [](char c) { return std::string_view("\"',\t\r\n").find(c) != std::string::npos; }, ' ');
+    std::ranges::replace_if(
+        element, [](char c) { return std::string_view("\"',\t\r\n").find(c) != std::string::npos; }, ' ');
     const std::string opening = fmt::format(" {}=", attribute);
     const std::size_t start = element.find(opening);
     Vec4 numbers{0};
@@ -46,11 +47,13 @@ Int2 SizeOf(std::string_view svg) {
 
 }  // namespace
 
-Sprite::Sprite(std::string svg) : Texture(SizeOf(svg)), svg(std::move(svg)), border(Numbers(this->svg, "data-border")) {}
+Sprite::Sprite(std::string svg)
+    : Texture(SizeOf(svg)), svg(std::move(svg)), border(Numbers(this->svg, "data-border")) {}
 
 Picture Sprite::Rasterise(float scale) const {
     const Vec2 native = NativeSize();
-    const Int2 wanted = glm::max(glm::round(native * std::min(scale, LargestRaster / std::max(native.x, native.y))), 1.0f);
+    const Int2 wanted =
+        glm::max(glm::round(native * std::min(scale, LargestRaster / std::max(native.x, native.y))), 1.0f);
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, wanted.x, wanted.y);
     SDL_RWclose(source);

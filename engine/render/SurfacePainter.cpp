@@ -26,8 +26,10 @@ std::string Definitions() {
 }
 
 gpu::Program MakeProgram(const std::string& switches) {
-    const std::string head = Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + surface_shader::Varyings;
-    return {"#define VARYING out\n" + head + surface_shader::Vertex, "#define VARYING in\n" + head + surface_shader::Fragment};
+    const std::string head =
+        Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + surface_shader::Varyings;
+    return {"#define VARYING out\n" + head + surface_shader::Vertex,
+            "#define VARYING in\n" + head + surface_shader::Fragment};
 }
 
 }  // namespace

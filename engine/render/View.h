@@ -45,7 +45,7 @@ struct View {
     Vec3 position{0};
     Quat rotation;
     LayerMask layers;
-    Int2 size{1};  ///< Of the target, in pixels.
+    Int2 size{1};           ///< Of the target, in pixels.
     bool isStudio = false;  ///< It takes a portrait: see `Camera::studioLight`.
     Color fogColor;
     /// The fog at a point of the world is `clamp(dot(fogPlane, vec4(point, 1)), 0, 1)`.

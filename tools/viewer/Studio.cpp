@@ -51,11 +51,14 @@ std::vector<std::string> Expand(const std::vector<std::string>& patterns) {
         if (!pattern.ends_with('*')) {
             paths.push_back(pattern);
         } else if (pattern.find('#') == std::string::npos) {
-            const auto fits = [&](const std::string& path) { return path.starts_with(pattern.substr(0, pattern.size() - 1)); };
+            const auto fits = [&](const std::string& path) {
+                return path.starts_with(pattern.substr(0, pattern.size() - 1));
+            };
             std::ranges::copy_if(Resources::List(), std::back_inserter(paths), fits);
         } else {
             const std::string file = fmt::format("Viewer/{}", std::hash<std::string>{}(pattern));
-            Resources::AddFile(file + ".json", fmt::format(R"({{"class": "ViewerSelection", "chosen": {}}})", Json(pattern).Dump()));
+            Resources::AddFile(file + ".json",
+                               fmt::format(R"({{"class": "ViewerSelection", "chosen": {}}})", Json(pattern).Dump()));
             for (const Ref<Asset>& asset : Require<ViewerSelection>(file)->assets) paths.push_back(asset->Path());
         }
     }
@@ -163,7 +166,8 @@ Picture Studio::ShootWorld() {
     if (options.size) Screen::Resize(*options.size);
     const std::vector<std::string> materials = Expand(options.materials);
     for (const std::string& path : Expand(options.paths)) {
-        if (!path.starts_with(SceneFolder)) Spawn(path, materials.empty() ? nullptr : Require<Material>(materials.front()));
+        if (!path.starts_with(SceneFolder))
+            Spawn(path, materials.empty() ? nullptr : Require<Material>(materials.front()));
     }
     if (camera) {
         camera->fieldOfView = options.fieldOfView;
@@ -185,7 +189,8 @@ Picture Studio::ShootSheet() {
     if (materials.empty()) materials.emplace_back();
 
     const std::size_t run = materials.size() * options.yaws.size();
-    Screen::Resize(options.size.value_or(Int2(std::clamp(static_cast<int>(1200 / std::sqrt(paths.size() * run)), 128, 640))));
+    Screen::Resize(
+        options.size.value_or(Int2(std::clamp(static_cast<int>(1200 / std::sqrt(paths.size() * run)), 128, 640))));
     Resources::AddFile("Viewer/Floor.json", std::string(FloorContent));
     floor = Spawn("Viewer/Floor", {});
     RenderSettings::Current().fog = false;
@@ -215,7 +220,8 @@ void Studio::ShootSubject(const std::string& path, Ref<Material> material, std::
     floor->SetPosition({0, std::min(bounds.Min().y, 0.0f) - 0.005f, 0});
     for (const float yaw : options.yaws) {
         // The sun goes round with the camera, so that every side is seen lit.
-        if (const Ref<Light> sun = Scenes::Find<Light>()) sun->Object().SetEulerAngles({sun->Object().EulerAngles().x, 220 + yaw, 0});
+        if (const Ref<Light> sun = Scenes::Find<Light>())
+            sun->Object().SetEulerAngles({sun->Object().EulerAngles().x, 220 + yaw, 0});
         Frame(*camera, bounds, FromEuler({options.pitch, 180 + yaw, 0}));
         cells.push_back(Use<Drawing>().Capture());
     }

@@ -22,7 +22,8 @@ private:
     engine::Picture ShootWorld();
     engine::Picture ShootSheet();
     /// Adds a cell for each yaw.
-    void ShootSubject(const std::string& path, engine::Ref<engine::Material> material, std::vector<engine::Picture>& cells);
+    void ShootSubject(const std::string& path, engine::Ref<engine::Material> material,
+                      std::vector<engine::Picture>& cells);
     void Run(float seconds);
     void PrintFrameCost();
 

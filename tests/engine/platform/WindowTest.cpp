@@ -1,8 +1,7 @@
-#include "engine/platform/Window.h"
-
 #include <SDL2/SDL_events.h>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

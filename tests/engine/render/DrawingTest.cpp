@@ -1,7 +1,6 @@
-#include "engine/render/Drawing.h"
-
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawing.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,7 +26,8 @@ protected:
 
     Ref<MeshRenderer> Box(Vec3 position, std::string_view color, std::string_view material = R"({"unlit": true})") {
         const auto box = Make(fmt::format(R"({{"components": {{"MeshRenderer": {{"material": {},
-            "model": {{"parts": [{{"box": 2, "color": "{}"}}]}}}}}}}})", material, color));
+            "model": {{"parts": [{{"box": 2, "color": "{}"}}]}}}}}}}})",
+                                          material, color));
         box->SetPosition(position);
         return box->GetComponent<MeshRenderer>();
     }
@@ -126,7 +126,10 @@ TEST_F(DrawingTest, FogAndTheSkyFillTheDistance) {
     camera->clearColor.reset();
     RenderSettings::Current() = {.skybox = MakeAsset<Material>(R"({"class": "Material",
                                      "sky": {"top": "#00f", "horizon": "#00f", "cloud": "#0000"}})"),
-                                 .fog = true, .fogColor = colors::Green, .fogStart = 10, .fogEnd = 30};
+                                 .fog = true,
+                                 .fogColor = colors::Green,
+                                 .fogStart = 10,
+                                 .fogEnd = 30};
     Box({-2, 0, 0}, "#f00");
     Box({2, 0, 16}, "#f00");
     EXPECT_EQ(HexAt({-2, 0, 0}), "FF0000");
@@ -156,7 +159,8 @@ TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
     EXPECT_EQ(HexAt({-1, 1, 0}), "0000FF");
 
     const auto line = Make(R"({"components": {"LineRenderer": {"positions": [[-4, -2, 0], [4, -2, 0]], "width": 2,
-        "material": {"texture": "Flag", "tiling": [0.25, 1]}}}})")->GetComponent<LineRenderer>();
+        "material": {"texture": "Flag", "tiling": [0.25, 1]}}}})")
+                          ->GetComponent<LineRenderer>();
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "FF0000");
     line->OwnMaterial().textureOffset.x = 0.5f;
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "0000FF");

@@ -1,8 +1,7 @@
-#include "engine/render/Model.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/EngineTest.h"
 
@@ -52,7 +51,8 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutward) {
 }
 
 TEST_F(ModelTest, AMistakenPartIsReportedWithItsPlace) {
-    for (const char* part : {"{}", R"({"box": 1, "sphere": 1})", R"({"box": [1, 0, 1]})", R"({"cone": 1, "sides": 0})"}) {
+    for (const char* part :
+         {"{}", R"({"box": 1, "sphere": 1})", R"({"box": [1, 0, 1]})", R"({"cone": 1, "sides": 0})"}) {
         EXPECT_FALSE(ModelOf(fmt::format(R"({{"box": 1}}, {})", part))) << part;
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::ContainsRegex("parts.1"))) << part;
     }
@@ -73,7 +73,8 @@ using CameraTest = EngineTest;
 
 TEST_F(CameraTest, ProjectsToTheScreenAndBack) {
     const auto camera = Make(R"({"position": [0, 1, 0], "rotation": [0, 90, 0],
-                                 "components": {"Camera": {"fieldOfView": 90}}})")->GetComponent<Camera>();
+                                 "components": {"Camera": {"fieldOfView": 90}}})")
+                            ->GetComponent<Camera>();
     EXPECT_EQ(Camera::Main(), camera);
     EXPECT_LT(glm::distance(camera->WorldToScreen({10, 6, -10}), Vec3(1000, 540, 10)), 0.01f);
     EXPECT_LT(glm::distance(camera->ScreenToWorld({1000, 540, 10}), Vec3(10, 6, -10)), 0.01f);

@@ -1,6 +1,5 @@
-#include "engine/render/ParticleSystem.h"
-
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -10,14 +9,16 @@ namespace {
 class ParticleSystemTest : public EngineTest {
 protected:
     Ref<ParticleSystem> Emitter(std::string_view fields) {
-        return Make(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", fields))->GetComponent<ParticleSystem>();
+        return Make(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", fields))
+            ->GetComponent<ParticleSystem>();
     }
 };
 
 TEST_F(ParticleSystemTest, EmitsTheSameAtEveryFrameRateAndThenEnds) {
     for (const int framesPerSecond : {15, 60, 144}) {
         frameSeconds = 1.0 / framesPerSecond;
-        const auto system = Emitter(R"("rate": 10.5, "lifetime": 2, "bursts": [{"count": 5}, {"time": 0.5, "count": 3}])");
+        const auto system =
+            Emitter(R"("rate": 10.5, "lifetime": 2, "bursts": [{"count": 5}, {"time": 0.5, "count": 3}])");
         Advance(1.5);
         EXPECT_EQ(system->ParticleCount(), 18) << framesPerSecond;
         EXPECT_TRUE(system->IsPlaying());
@@ -29,7 +30,8 @@ TEST_F(ParticleSystemTest, EmitsTheSameAtEveryFrameRateAndThenEnds) {
 TEST_F(ParticleSystemTest, PlayStopAndClearReachTheChildren) {
     const auto root = Make(R"({"components": {"ParticleSystem": {"playOnEnable": false}}, "children": {"Smoke": {
         "components": {"ParticleSystem": {"playOnEnable": false, "loop": true, "lifetime": 9, "bursts": [{"count": 2}]}}}}})");
-    const auto parent = root->GetComponent<ParticleSystem>(), child = root->Find("Smoke")->GetComponent<ParticleSystem>();
+    const auto parent = root->GetComponent<ParticleSystem>(),
+               child = root->Find("Smoke")->GetComponent<ParticleSystem>();
     parent->Play();
     Advance(1.5);
     parent->Stop();
