@@ -41,8 +41,6 @@ public:
     std::string id;
 
 private:
-    engine::Callback<> AfterAll(engine::Callback<> finish);
-
     std::vector<engine::Ref<BaseTogglerKVT>> toggles;
     engine::Ref<engine::AudioClip> openSound;
     engine::Ref<engine::AudioClip> closeSound;

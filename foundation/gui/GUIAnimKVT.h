@@ -26,6 +26,7 @@ private:
     bool animatingInteractable = true;
     bool skipOpenAnim = false;
     bool skipCloseAnim = false;
+    bool isPlaying = false;
     std::vector<engine::Ref<BaseGraphicAnimKVT>> anims;
     engine::Ref<engine::CanvasGroup> group;
 };
