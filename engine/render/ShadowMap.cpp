@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int Side = 1024;
 /// How far towards the sun, beyond the covered circle, things still cast into it.
 constexpr float CasterReach = 30;
 

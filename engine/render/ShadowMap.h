@@ -7,6 +7,8 @@ namespace engine {
 /// The depth of the world ahead of the camera, as the sun sees it.
 class ShadowMap {
 public:
+    static constexpr int Side = 1280;
+
     ShadowMap();
 
     /// Covers a circle that reaches `distance` ahead of the view. Leaves its own target bound.

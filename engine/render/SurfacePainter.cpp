@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int ShadowUnit = 3;
+constexpr float BouncedShare = 0.27f;
 
 /// Defines each enumerator, in capitals, as its number.
 template <class Enum>
@@ -27,7 +28,7 @@ std::string Definitions() {
 
 gpu::Program MakeProgram(const std::string& switches) {
     const std::string head =
-        Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + surface_shader::Varyings;
+        Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + fmt::format("#define SHADOW_TEXEL {:f}\n", 1.0 / ShadowMap::Side) + surface_shader::Varyings;
     return {"#define VARYING out\n" + head + surface_shader::Vertex,
             "#define VARYING in\n" + head + surface_shader::Fragment};
 }
@@ -66,13 +67,14 @@ void SurfacePainter::SetView(gpu::Program& program) const {
     program.Set("viewProjection", view.viewProjection);
     program.Set("eye", view.position);
     program.Set("ambient", lighting.ambient);
+    program.Set("bounce", lighting.sun * BouncedShare);
     program.Set("sun", lighting.sun);
     program.Set("toSun", lighting.toSun);
     program.Set("sunDirection", lighting.toSun);
     program.Set("shadowMap", ShadowUnit);
     if (!lighting.shadows) return;
     program.Set("shadowMatrix", lighting.shadows->TextureMatrix());
-    program.Set("shadowOffset", lighting.shadows->TexelSize() * 1.2f);
+    program.Set("shadowOffset", lighting.shadows->TexelSize() * 1.4f);
 }
 
 void SurfacePainter::SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const {

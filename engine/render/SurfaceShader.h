@@ -38,7 +38,7 @@ layout(location = 4) in vec2 traits;  // Glow, and whether it keeps its colour.
 
 uniform mat4 model, normalMatrix, viewProjection, shadowMatrix;
 uniform vec4 tint, fogPlane, textureTransform;
-uniform vec3 ambient, toSun, eye, rampDark, rampMiddle, rampLight;
+uniform vec3 ambient, bounce, toSun, eye, rampDark, rampMiddle, rampLight;
 uniform float glow, shadowOffset, patternScale, effectScale;
 
 vec3 Recolored(vec3 original) {
@@ -60,8 +60,10 @@ void main() {
 #if LIT
     float glowing = max(glow, traits.x);
     // Shade is brightest from above, and differs a little from side to side so that corners show in it.
-    shade = mix(ambient * (0.93 + dot(n, vec3(0.04, 0.1, -0.02))), vec3(1), glowing);
-    sunlight = clamp(dot(n, toSun) * 1.2, 0.0, 1.0) * (1.0 - glowing);
+    vec3 skylight = ambient * (0.96 + dot(n, vec3(0.04, 0.07, -0.02)));
+    // Sunlight comes back up from the ground, which keeps walls from turning grey.
+    shade = mix(skylight + bounce * (1.0 - max(n.y, 0.0)), vec3(1), glowing);
+    sunlight = clamp(dot(n, toSun) * 1.3 - 0.1, 0.0, 1.0) * (1.0 - glowing) * (0.8 + 0.2 * n.y);
 #endif
 #if SHADOWED
     shadowPoint = (shadowMatrix * vec4(world.xyz + (n + toSun) * shadowOffset, 1)).xyz;
@@ -157,7 +159,9 @@ void main() {
 #if SHADOWED
     vec2 offCentre = abs(shadowPoint.xy - 0.5);
     float beyond = clamp(max(offCentre.x, offCentre.y) * 12.0 - 5.0, 0.0, 1.0);
-    exposure *= max(texture(shadowMap, shadowPoint), beyond);
+    vec3 spread = vec3(SHADOW_TEXEL * 0.6, SHADOW_TEXEL * 0.25, 0);
+    float open = texture(shadowMap, shadowPoint + spread) + texture(shadowMap, shadowPoint - spread);
+    exposure *= max(open * 0.5, beyond);
 #endif
     light = shade + sun * exposure;
     c.rgb *= light;
@@ -175,7 +179,7 @@ void main() {
     vec4 texel = texture(image, texturePoint);
     c *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
-    // Light that is added has no alpha, and fades to nothing in the fog.
+    // For light that is added, the fog's alpha is 0: it hides nothing, and fades to nothing.
     c.rgb = mix(c.rgb, fogColor.rgb * fogColor.a, clamp(fog, 0.0, 1.0));
 #if BLENDED
     result = vec4(c.rgb, fogColor.a) * c.a;
