@@ -1,10 +1,14 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/core/System.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
+
+/// How many units of a model must fit into the height of the picture for its coarse form to do.
+constexpr float CoarseFromHeight = 30;
 
 Picture PaintSoftDot() {
     constexpr int Side = 64;
@@ -24,8 +28,9 @@ struct SoftDotTexture : System {
 
 }  // namespace
 
-void DrawList::Begin(const engine::View& value) {
+void DrawList::Begin(const engine::View& value, bool isForShadows) {
     view = value;
+    forShadows = isForShadows;
     items.clear();
     stream.Clear();
     streamedIndices = 0;
@@ -33,6 +38,14 @@ void DrawList::Begin(const engine::View& value) {
 
 bool DrawList::Wants(Layer layer, const Bounds& bounds, float drawDistance) const {
     return view.Sees(layer, bounds) && (drawDistance <= 0 || bounds.DistanceTo(view.position) <= drawDistance);
+}
+
+Fineness DrawList::FinenessFor(const Bounds& bounds, float scale) const {
+    if (forShadows) return Fineness::Coarse;
+    if (view.isStudio || view.camera->orthographic) return Fineness::Fine;
+    const float shownHeight =
+        2 * bounds.DistanceTo(view.position) * glm::tan(glm::radians(view.camera->fieldOfView / 2));
+    return shownHeight > CoarseFromHeight * scale ? Fineness::Coarse : Fineness::Fine;
 }
 
 DrawItem& DrawList::Add(Mesh& mesh, const Material& material, const Bounds& bounds, int order) {

@@ -26,11 +26,14 @@ struct DrawItem {
 /// What the renderers show to one view.
 class DrawList {
 public:
-    /// Empties the list.
-    void Begin(const engine::View& value);
+    /// Empties the list. `isForShadows` asks only for what casts them.
+    void Begin(const engine::View& value, bool isForShadows = false);
+    bool IsForShadows() const { return forShadows; }
     const engine::View& View() const { return view; }
     /// Whether something there is in sight, and no farther than a `drawDistance` that is not 0.
     bool Wants(Layer layer, const Bounds& bounds, float drawDistance) const;
+    /// What is good enough for a model there, shown at that scale.
+    Fineness FinenessFor(const Bounds& bounds, float scale = 1) const;
 
     /// A whole mesh, as its material has it. The item can be adjusted until the next is added.
     DrawItem& Add(Mesh& mesh, const Material& material, const Bounds& bounds, int order = 0);
@@ -46,6 +49,7 @@ public:
 
 private:
     engine::View view;
+    bool forShadows = false;
     Mesh stream;
     std::size_t streamedIndices = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
@@ -42,7 +44,9 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawList& list) {
     if (!model) return;
-    for (std::size_t slot = 0; Mesh & mesh : model->Meshes()) {
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const Fineness fineness = list.FinenessFor(WorldBounds(), std::max({scale.x, scale.y, scale.z}));
+    for (std::size_t slot = 0; Mesh & mesh : model->Meshes(fineness)) {
         DrawItem& item = list.Add(mesh, MaterialAt(slot++), WorldBounds(), sortingOrder);
         item.matrix = &Object().WorldMatrix();
         item.tint = tint;

@@ -12,6 +12,10 @@ const Register<Model> classes;
 
 constexpr int MostSlots = 8;
 constexpr int MostSides = 64;
+constexpr float CoarseDetail = 0.6f;
+/// The coarse form leaves out what is smaller than a speck, and leaves alone what is as large as a landmark.
+constexpr float SpeckRadius = 0.08f;
+constexpr float LandmarkRadius = 6;
 
 struct SizeField {
     std::string_view name;
@@ -106,6 +110,35 @@ void Dye(Mesh& mesh, const PartStyle& style) {
     }
 }
 
+void AddPrimitive(std::vector<Mesh>& meshes, const ModelPart& part, PartStyle style, const Mat4& matrix,
+                  Fineness fineness) {
+    const std::size_t slot = style.slot.value_or(0);
+    if (meshes.size() <= slot) meshes.resize(slot + 1);
+    Mesh placed;
+    placed.Append(ShapeOf(part, style, matrix), matrix);
+    const float radius = glm::length(placed.Measure().extents);
+    if (fineness == Fineness::Coarse && radius < LandmarkRadius) {
+        if (radius < SpeckRadius) return;
+        style.detail = std::min(style.detail.value_or(1), CoarseDetail);
+        placed.Clear();
+        placed.Append(ShapeOf(part, style, matrix), matrix);
+    }
+    Dye(placed, style);
+    meshes[slot].Append(placed, Mat4(1));
+}
+
+void AddPart(std::vector<Mesh>& meshes, const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix,
+             Fineness fineness) {
+    const PartStyle style = Inherit(part, inherited);
+    for (const float side : {1.0f, -1.0f}) {
+        const Mat4 matrix =
+            groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
+        if (part.parts.empty()) AddPrimitive(meshes, part, style, matrix, fineness);
+        for (const ModelPart& member : part.parts) AddPart(meshes, member, style, matrix, fineness);
+        if (!part.mirror) break;
+    }
+}
+
 }  // namespace
 
 void ModelPart::Describe(Fields<ModelPart>& fields) {
@@ -124,9 +157,12 @@ void Model::Describe(Fields<Model>& fields) { fields.Add("parts", &Model::parts)
 
 void Model::OnLoaded() { Check(parts); }
 
-std::span<Mesh> Model::Meshes() {
-    for (const ModelPart& part : std::exchange(parts, {})) AddPart(part, {}, Mat4(1));
-    return meshes;
+std::span<Mesh> Model::Meshes(Fineness fineness) {
+    std::vector<Mesh>& built = meshes[static_cast<std::size_t>(fineness)];
+    if (built.empty()) {
+        for (const ModelPart& part : parts) AddPart(built, part, {}, Mat4(1), fineness);
+    }
+    return built;
 }
 
 const Bounds& Model::LocalBounds() {
@@ -141,26 +177,6 @@ std::size_t Model::TriangleCount() {
     std::size_t count = 0;
     for (const Mesh& mesh : Meshes()) count += mesh.indices.size() / 3;
     return count;
-}
-
-void Model::AddPart(const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix) {
-    const PartStyle style = Inherit(part, inherited);
-    for (const float side : {1.0f, -1.0f}) {
-        const Mat4 matrix =
-            groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
-        if (part.parts.empty()) AddPrimitive(part, style, matrix);
-        for (const ModelPart& member : part.parts) AddPart(member, style, matrix);
-        if (!part.mirror) break;
-    }
-}
-
-void Model::AddPrimitive(const ModelPart& part, const PartStyle& style, const Mat4& matrix) {
-    Mesh placed;
-    placed.Append(ShapeOf(part, style, matrix), matrix);
-    Dye(placed, style);
-    const std::size_t slot = style.slot.value_or(0);
-    if (meshes.size() <= slot) meshes.resize(slot + 1);
-    meshes[slot].Append(placed, Mat4(1));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -48,16 +49,13 @@ public:
     void OnLoaded() override;
 
     /// By slot.
-    std::span<Mesh> Meshes();
+    std::span<Mesh> Meshes(Fineness fineness = Fineness::Fine);
     const Bounds& LocalBounds();
     std::size_t TriangleCount();
 
 private:
-    void AddPart(const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix);
-    void AddPrimitive(const ModelPart& part, const PartStyle& style, const Mat4& matrix);
-
     std::vector<ModelPart> parts;
-    std::vector<Mesh> meshes;
+    std::array<std::vector<Mesh>, 2> meshes;  ///< By fineness.
     std::optional<Bounds> bounds;
 };
 

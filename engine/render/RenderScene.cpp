@@ -24,12 +24,12 @@ void RenderScene::Prepare(Vec3 cameraPosition) {
     scenery.MergeWaiting(*this);
 }
 
-void RenderScene::Collect(DrawList& list, Casters casters) {
-    scenery.Collect(list, casters);
+void RenderScene::Collect(DrawList& list) {
+    scenery.Collect(list);
     for (Renderer* renderer : renderers) {
         const Layer layer = renderer->Object().Layer();
         if (renderer->lod == Renderer::Lod::Hidden || !list.View().layers.Contains(layer)) continue;
-        if (casters == Casters::Only && !renderer->CastsShadows()) continue;
+        if (list.IsForShadows() && !renderer->CastsShadows()) continue;
         if (list.Wants(layer, renderer->WorldBounds(), renderer->drawDistance)) renderer->Submit(list);
     }
 }

@@ -21,7 +21,7 @@ public:
 
     /// Brings the scenery and the levels of detail up to date.
     void Prepare(Vec3 cameraPosition);
-    void Collect(DrawList& list, Casters casters);
+    void Collect(DrawList& list);
 
     std::vector<Camera*> cameras;  ///< In the order they were enabled, as are the lights.
     std::vector<Light*> lights;

@@ -48,22 +48,30 @@ void SceneryBatches::Merge(MeshRenderer& renderer) {
 }
 
 void SceneryBatches::Batch::Rebuild() {
-    mesh = {};
+    fine = {};
+    coarse = {};
     for (const MeshRenderer* member : members) {
-        if (member->Model())
-            mesh.Append(member->Model()->Meshes().front(), member->Object().WorldMatrix(), member->Tint());
+        if (!member->Model()) continue;
+        // A model that is much enlarged would show its corners.
+        const bool isEnlarged = glm::length(member->Object().WorldScale()) > 3;
+        const auto add = [member](Mesh& mesh, Fineness fineness) {
+            mesh.Append(member->Model()->Meshes(fineness).front(), member->Object().WorldMatrix(), member->Tint());
+        };
+        add(fine, Fineness::Fine);
+        add(coarse, isEnlarged ? Fineness::Fine : Fineness::Coarse);
     }
-    bounds = mesh.Measure();
+    bounds = fine.Measure();
     isStale = false;
 }
 
-void SceneryBatches::Collect(DrawList& list, Casters casters) {
+void SceneryBatches::Collect(DrawList& list) {
     for (Batch& batch : batches) {
         if (batch.isStale) batch.Rebuild();
         const Key& key = batch.key;
-        if (batch.members.empty() || (casters == Casters::Only && !key.castsShadows)) continue;
+        if (batch.members.empty() || (list.IsForShadows() && !key.castsShadows)) continue;
         if (!list.Wants(key.layer, batch.bounds, key.drawDistance)) continue;
-        list.Add(batch.mesh, key.material ? *key.material : Material::Default(), batch.bounds);
+        Mesh& mesh = list.FinenessFor(batch.bounds) == Fineness::Fine ? batch.fine : batch.coarse;
+        list.Add(mesh, key.material ? *key.material : Material::Default(), batch.bounds);
     }
 }
 

@@ -12,9 +12,6 @@ class Material;
 class MeshRenderer;
 class RenderScene;
 
-/// Whether only what casts shadows is wanted.
-enum class Casters { AndAllElse, Only };
-
 /// Merges the models that stand still into one mesh for each square of the map and each way of being drawn.
 class SceneryBatches {
 public:
@@ -24,7 +21,7 @@ public:
 
     /// Takes what it merges out of the scene's own list.
     void MergeWaiting(RenderScene& scene);
-    void Collect(DrawList& list, Casters casters);
+    void Collect(DrawList& list);
 
 private:
     struct Key {
@@ -42,7 +39,8 @@ private:
 
         Key key;
         std::vector<MeshRenderer*> members;
-        Mesh mesh;
+        Mesh fine;
+        Mesh coarse;
         Bounds bounds;
         bool isStale = true;
     };

@@ -47,8 +47,8 @@ View ShadowMap::SunView(View view, Vec3 toSun, float radius) const {
 void ShadowMap::Draw(const View& view, Vec3 toSun, float distance) {
     const float radius = distance * 0.6f;
     texelSize = 2 * radius / Side;
-    casters.Begin(SunView(view, toSun, radius));
-    Use<RenderScene>().Collect(casters, Casters::Only);
+    casters.Begin(SunView(view, toSun, radius), true);
+    Use<RenderScene>().Collect(casters);
 
     if (!framebuffer) Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());

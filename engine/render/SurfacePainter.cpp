@@ -27,8 +27,9 @@ std::string Definitions() {
 }
 
 gpu::Program MakeProgram(const std::string& switches) {
-    const std::string head =
-        Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches + fmt::format("#define SHADOW_TEXEL {:f}\n", 1.0 / ShadowMap::Side) + surface_shader::Varyings;
+    const std::string head = Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches +
+                             fmt::format("#define SHADOW_TEXEL {:f}\n", 1.0 / ShadowMap::Side) +
+                             surface_shader::Varyings;
     return {"#define VARYING out\n" + head + surface_shader::Vertex,
             "#define VARYING in\n" + head + surface_shader::Fragment};
 }

@@ -61,7 +61,7 @@ void WorldPainter::Prepare(const Camera& camera) {
         lighting.shadows = &shadows;
     }
     list.Begin(view);
-    scene.Collect(list, Casters::AndAllElse);
+    scene.Collect(list);
 }
 
 void WorldPainter::Draw() {

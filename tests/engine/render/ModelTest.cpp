@@ -50,6 +50,14 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutward) {
     }
 }
 
+TEST_F(ModelTest, TheCoarseFormIsLighterAndKeepsEverySlot) {
+    const Ref<Model> model = ModelOf(R"({"sphere": 1}, {"sphere": 0.05, "slot": 1})");
+    const std::span<Mesh> coarse = model->Meshes(Fineness::Coarse);
+    ASSERT_EQ(coarse.size(), 2);
+    EXPECT_LT(coarse[0].indices.size(), model->Meshes()[0].indices.size() / 2);
+    EXPECT_TRUE(coarse[1].indices.empty());
+}
+
 TEST_F(ModelTest, AMistakenPartIsReportedWithItsPlace) {
     for (const char* part :
          {"{}", R"({"box": 1, "sphere": 1})", R"({"box": [1, 0, 1]})", R"({"cone": 1, "sides": 0})"}) {
