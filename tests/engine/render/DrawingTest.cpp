@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -148,6 +150,29 @@ TEST_F(DrawingTest, ARampSparesKeptPartsAndEffectsMoveWithTheGlobalTime) {
     ShaderGlobals::SetFloat("_GlobalTimeScale", 1);
     EXPECT_NE(HexAt({-2, 0, 0}), before);
     EXPECT_EQ(HexAt({2, 0, 0}), "FFFFFF");
+}
+
+TEST_F(DrawingTest, EveryPatternGivesLevelGroundTwoTones) {
+    camera->Object().SetPosition({0, 10, 0});
+    camera->Object().SetEulerAngles({90, 0, 0});
+    const auto ground = Box({0, -8, 0}, "#fff", R"({"unlit": true, "patternColor": "#f00"})");
+    ground->Object().SetLocalScale(Vec3(8));
+    for (const std::string_view name : std::span(EnumNames<GroundPattern>).subspan(1)) {
+        ground->OwnMaterial().pattern = *ParseEnum<GroundPattern>(name);
+        const auto [reddest, whitest] = std::ranges::minmax(Use<Drawing>().Capture().pixels, {}, &Pixel::g);
+        EXPECT_GT(whitest.g - reddest.g, 128) << name;
+    }
+}
+
+TEST_F(DrawingTest, ASkyFadesBetweenItsPanoramas) {
+    Texture red(Picture({1, 1}, colors::Red)), blue(Picture({1, 1}, colors::Blue));
+    Material sky;
+    sky.SetTexture("_Tex", red);
+    sky.SetTexture("_Tex2", blue);
+    sky.SetFloat("_BlendCubemaps", 0.2f);
+    RenderSettings::Current().skybox = sky;
+    camera->clearColor.reset();
+    EXPECT_EQ(HexAt({}), "CC0033");
 }
 
 TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
