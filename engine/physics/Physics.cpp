@@ -11,8 +11,6 @@ namespace {
 /// Stands in for an endless cast, whose bounds would not be numbers.
 constexpr float LongestCast = 1e5f;
 
-bool Touches(const Shape& shape, const PhysicsWorld::Body& body) { return GapBetween(shape, *body.shape).width <= 0; }
-
 }  // namespace
 
 std::optional<CastHit> Cast(const Shape& shape, Vec3 direction, float distance, QueryFilter filter) {
@@ -41,13 +39,13 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, QueryFilter filter) {
 void Overlap(const Shape& shape, QueryFilter filter, std::vector<Ref<Collider>>& found) {
     found.clear();
     for (const PhysicsWorld::Body& body : Use<PhysicsWorld>().Near(shape, Vec3(0), filter)) {
-        if (Touches(shape, body)) found.emplace_back(body.collider);
+        if (AreTouching(shape, *body.shape)) found.emplace_back(body.collider);
     }
 }
 
 bool OverlapsAny(const Shape& shape, QueryFilter filter) {
     return std::ranges::any_of(Use<PhysicsWorld>().Near(shape, Vec3(0), filter),
-                               [&shape](const PhysicsWorld::Body& body) { return Touches(shape, body); });
+                               [&shape](const PhysicsWorld::Body& body) { return AreTouching(shape, *body.shape); });
 }
 
 }  // namespace engine::Physics

@@ -59,7 +59,8 @@ btBoxShape ToRoundedBox(const Shape& shape) {
     return box;
 }
 
-Gap SearchGap(const Shape& shape, const Shape& other) {
+/// Without a solver for the depth, which is by far the costliest part, it may find none where the cores overlap.
+std::optional<Gap> SearchGap(const Shape& shape, const Shape& other, btConvexPenetrationDepthSolver* depth) {
     const btBoxShape first = ToRoundedBox(shape);
     const btBoxShape second = ToRoundedBox(other);
     btGjkPairDetector::ClosestPointInput poses;
@@ -67,11 +68,10 @@ Gap SearchGap(const Shape& shape, const Shape& other) {
     poses.m_transformB = btTransform(ToBullet(other.rotation), ToBullet(other.center));
 
     btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver depth;
     btPointCollector nearest;
-    btGjkPairDetector(&first, &second, &simplex, &depth).getClosestPoints(poses, nearest, nullptr);
-    if (!nearest.m_hasResult) return GapFromSphere(NearestOfCore(shape, other.center), shape.radius, other);
-    return {nearest.m_distance, FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld)};
+    btGjkPairDetector(&first, &second, &simplex, depth).getClosestPoints(poses, nearest, nullptr);
+    if (!nearest.m_hasResult) return std::nullopt;
+    return Gap{nearest.m_distance, FromBullet(nearest.m_pointInWorld), FromBullet(nearest.m_normalOnBInWorld)};
 }
 
 }  // namespace
@@ -95,11 +95,20 @@ Gap GapBetween(const Shape& shape, const Shape& other) {
     if (shape.halfCore == Vec3(0)) return GapFromSphere(shape.center, shape.radius, other);
     if (const std::optional<Gap> gap = GapFromCapsuleEnd(shape, other)) return *gap;
 
-    const Gap rough = SearchGap(shape, other);
+    btGjkEpaPenetrationDepthSolver depth;
+    const Gap rough = SearchGap(shape, other, &depth).value_or(GapFromSphere(shape.center, shape.radius, other));
     if (rough.width + shape.radius + other.radius < Tolerance) return rough;
     // The search leaves a normal slightly askew against a wide box, which would make a body creep along a floor.
     const Vec3 onCore = NearestOfCore(shape, rough.point + rough.normal * (rough.width + shape.radius));
     return GapFromSphere(NearestOfCore(shape, NearestOfCore(other, onCore)), shape.radius, other);
+}
+
+bool AreTouching(const Shape& shape, const Shape& other) {
+    if (GapFromSphere(NearestOfCore(shape, other.center), shape.radius, other).width <= 0) return true;
+    if (shape.halfCore == Vec3(0)) return false;
+    std::optional<Gap> gap = GapFromCapsuleEnd(shape, other);
+    if (!gap) gap = SearchGap(shape, other, nullptr);
+    return !gap || gap->width < Tolerance;
 }
 
 std::optional<Impact> Sweep(Shape shape, Vec3 direction, float distance, const Shape& obstacle, float clearance) {

@@ -31,6 +31,8 @@ struct Gap {
 };
 
 Gap GapBetween(const Shape& shape, const Shape& other);
+/// Far cheaper than asking how deep they overlap.
+bool AreTouching(const Shape& shape, const Shape& other);
 
 struct Impact {
     float distance = 0;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TriggerSensor.h"
 #include "tests/support/Blocks.h"
@@ -97,6 +98,20 @@ TEST_F(PhysicsTest, OverlapsComeOldestFirstAndFollowTheTrueShape) {
     AddRamp({0, 0, 50}, 45, 10, 4);
     EXPECT_FALSE(Physics::OverlapsAny(Shape::Box({0, 8, 52}, Vec3(1))));
     EXPECT_TRUE(Physics::OverlapsAny(Shape::Box({0, 6.9f, 55}, Vec3(1))));
+}
+
+TEST_F(PhysicsTest, TheQuickTestForTouchingAgreesWithTheGap) {
+    const auto anyShape = [] {
+        const Vec3 at = Random::InsideUnitSphere() * 2.5f;
+        if (Random::Value() < 0.5f) return Shape::Capsule(at, at + Random::InsideUnitSphere() * 4.0f, 0.3f);
+        return Shape::Box(at, Random::InsideUnitSphere() * 3.0f, FromEuler(Random::InsideUnitSphere() * 180.0f));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const Shape a = anyShape();
+        const Shape b = anyShape();
+        const float width = GapBetween(a, b).width;
+        if (std::abs(width) > 0.001f) ASSERT_EQ(AreTouching(a, b), width < 0) << "pair " << i << ", gap " << width;
+    }
 }
 
 struct TriggerDiary : Component {
