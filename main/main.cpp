@@ -1,6 +1,8 @@
 #include <cstdlib>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputDevices.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 
@@ -10,6 +12,8 @@ int main() {
     try {
         Engine game({.dataFolder = Device::FindDataFolder(), .device = Device::ReadFacts()});
         Provide<Window>();
+        Provide<InputDevices>();
+        Provide<AudioDevice>();
         game.Start("Samples/Showcase");
         game.Run();
         return EXIT_SUCCESS;

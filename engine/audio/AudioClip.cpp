@@ -71,7 +71,8 @@ const FileType oggFiles{
 
 AudioClip::AudioClip(const std::vector<float>& samples, int sampleRate)
     : frames(std::ssize(samples)), sampleRate(sampleRate) {
-    for (const float sample : samples) pcm.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767));
+    for (const float sample : samples)
+        pcm.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767));
 }
 
 AudioClip::AudioClip(std::string oggBytes) : ogg(std::move(oggBytes)) {

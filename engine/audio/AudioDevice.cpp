@@ -12,9 +12,13 @@
 namespace engine {
 namespace {
 
-constexpr std::array<ALCint, 7> LoopbackFormat{
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
-    AudioDevice::LoopbackRate, 0};
+constexpr std::array<ALCint, 7> LoopbackFormat{ALC_FORMAT_CHANNELS_SOFT,
+                                               ALC_STEREO_SOFT,
+                                               ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT,
+                                               ALC_FREQUENCY,
+                                               AudioDevice::LoopbackRate,
+                                               0};
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
