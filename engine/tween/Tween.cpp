@@ -129,7 +129,8 @@ void TweenState::PlayTo(double time) {
     if (!IsAlive()) return;
     elapsed = time;
     const auto play = [this] {
-        if (!Show(elapsed) || std::exchange(ended, true)) return;
+        if (!Show(elapsed) || !IsAlive()) return;
+        ended = true;
         if (onComplete) std::exchange(onComplete, {})();
     };
     if (!Guarded(owner.Get(), play)) ended = true;

@@ -1,0 +1,115 @@
+#include "engine/animation/VirtualCamera.h"
+
+#include <cmath>
+
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+namespace {
+
+const Register<VirtualCamera, ThirdPersonFollow, CameraCollision, CameraNoise, CameraBrain> classes;
+
+Static<std::vector<Ref<VirtualCamera>>> enabledCameras;
+
+/// The share of a gap that is closed in `seconds`, the same at every frame rate.
+float CatchUp(float lagSeconds, float seconds) { return lagSeconds > 0 ? 1 - std::exp(-seconds / lagSeconds) : 1; }
+
+template <class T>
+Ref<T> EnabledCompanion(const Component& component) {
+    const Ref<T> companion = component.GetComponent<T>();
+    return companion && companion->IsEnabled() ? companion : nullptr;
+}
+
+}  // namespace
+
+void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
+    fields.Add("follow", &VirtualCamera::follow).Add("lookAt", &VirtualCamera::lookAt);
+    fields.Add("fieldOfView", &VirtualCamera::fieldOfView);
+}
+
+Ref<VirtualCamera> VirtualCamera::Live() { return enabledCameras->empty() ? nullptr : enabledCameras->back(); }
+void VirtualCamera::OnEnable() { enabledCameras->emplace_back(this); }
+void VirtualCamera::OnDisable() { std::erase(*enabledCameras, this); }
+
+CameraShot VirtualCamera::Aim(float seconds) {
+    CameraShot shot{Position(), Object().Rotation(), fieldOfView};
+    const auto body = follow ? EnabledCompanion<ThirdPersonFollow>(*this) : nullptr;
+    if (body) {
+        const Vec3 pivot = body->TrackPivot(*follow, seconds);
+        const Vec3 back = -follow->Forward();
+        const auto collision = EnabledCompanion<CameraCollision>(*this);
+        const float distance = collision ? collision->ClearDistance(pivot, back, body->distance, seconds) : body->distance;
+        shot = {pivot + back * distance, follow->Rotation(), fieldOfView};
+    }
+    if (lookAt && !(body && lookAt == follow)) shot.rotation = LookRotation(lookAt->Position() - shot.position);
+    if (const auto noise = EnabledCompanion<CameraNoise>(*this)) shot.rotation *= noise->Wobble();
+    return shot;
+}
+
+void ThirdPersonFollow::Describe(Fields<ThirdPersonFollow>& fields) {
+    fields.Add("distance", &ThirdPersonFollow::distance).Add("offset", &ThirdPersonFollow::offset);
+    fields.Add("damping", &ThirdPersonFollow::damping).Add("teleportDistance", &ThirdPersonFollow::teleportDistance);
+}
+
+Vec3 ThirdPersonFollow::TrackPivot(const SceneObject& target, float seconds) {
+    const Vec3 goal = target.Position() + target.Rotation() * offset;
+    if (glm::distance(pivot, goal) > teleportDistance) pivot = goal;
+    for (int axis = 0; axis < 3; ++axis) pivot[axis] = Lerp(pivot[axis], goal[axis], CatchUp(damping[axis], seconds));
+    return pivot;
+}
+
+void CameraCollision::Describe(Fields<CameraCollision>& fields) {
+    fields.Add("layers", &CameraCollision::layers).Add("radius", &CameraCollision::radius);
+    fields.Add("returnSeconds", &CameraCollision::returnSeconds);
+}
+
+float CameraCollision::ClearDistance(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+    const QueryFilter solids{layers, Triggers::Ignore};
+    float clear = wanted;
+    if (const auto hit = Physics::Cast(Shape::Sphere(pivot, radius), direction, wanted, solids)) clear = hit->distance;
+    // The sphere ignores a wall that it touches from the start; a ray does not.
+    if (const auto hit = Physics::Raycast(pivot, direction, clear + radius, solids)) clear = hit->distance - radius;
+    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, 0.0f, CatchUp(returnSeconds, seconds)));
+    return glm::max(0.0f, wanted - pulledInBy);
+}
+
+void CameraNoise::Describe(Fields<CameraNoise>& fields) {
+    fields.Add("gain", &CameraNoise::gain).Add("frequency", &CameraNoise::frequency);
+}
+
+Quat CameraNoise::Wobble() const {
+    // Waves whose lengths have no common measure never repeat visibly.
+    const double phase = Time::Now() * frequency * 2 * glm::pi<double>();
+    const auto wave = [phase](double a, double b) { return 0.6 * std::sin(phase * a) + 0.4 * std::sin(phase * b + 1); };
+    return FromEuler(Vec3(wave(1, 1.71), wave(0.83, 1.37), wave(0.61, 1.13) / 2) * gain);
+}
+
+void CameraBrain::Describe(Fields<CameraBrain>& fields) {
+    fields.Require<Camera>().Add("blendSeconds", &CameraBrain::blendSeconds);
+}
+
+void CameraBrain::OnLateUpdate() {
+    const Ref<VirtualCamera> next = VirtualCamera::Live();
+    if (!next) return;
+    Camera& camera = *GetComponent<Camera>();
+    if (live && (live != next || (followed && followed != next->follow))) {
+        blendStart = {Position(), Object().Rotation(), camera.fieldOfView};
+        blendProgress = 0;
+    }
+    live = next;
+    followed = next->follow;
+
+    const float seconds = Time::RealDelta();
+    blendProgress = blendSeconds > 0 ? glm::min(1.0f, blendProgress + seconds / blendSeconds) : 1;
+    const float t = Evaluate(Ease::InOutSine, blendProgress);
+    const CameraShot shot = live->Aim(seconds);
+    Object().SetPosition(Lerp(blendStart.position, shot.position, t));
+    Object().SetRotation(Lerp(blendStart.rotation, shot.rotation, t));
+    camera.fieldOfView = Lerp(blendStart.fieldOfView, shot.fieldOfView, t);
+}
+
+}  // namespace engine
