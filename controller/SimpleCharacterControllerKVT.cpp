@@ -1,0 +1,144 @@
+#include "controller/SimpleCharacterControllerKVT.h"
+
+#include <algorithm>
+
+#include "controller/CharacterContacts.h"
+#include "controller/ControlPositionJoyStickKVT.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+
+namespace SimpleCharacter {
+namespace {
+
+const Register<SimpleCharacterControllerKVT, CharacterConfigsKVT> classes;
+
+/// Keeps the capsule pressed to the ground, and so makes every contact a falling one.
+constexpr float RestingFallVelocity = -1;
+/// Probes are this much slimmer than the capsule, so that they miss the walls it touches.
+constexpr float ProbeInset = 0.01f;
+/// The room check leaves this much free at the feet and the head.
+constexpr float RoomInset = 0.1f;
+
+}  // namespace
+
+void CharacterConfigsKVT::Describe(Fields<CharacterConfigsKVT>& fields) {
+    fields.Add("Gravity", &CharacterConfigsKVT::Gravity)
+        .Add("MinFallVelocity", &CharacterConfigsKVT::MinFallVelocity)
+        .Add("NormalHeight", &CharacterConfigsKVT::NormalHeight)
+        .Add("CrouchHeight", &CharacterConfigsKVT::CrouchHeight)
+        .Add("EnvForceReduceSpeed", &CharacterConfigsKVT::EnvForceReduceSpeed);
+}
+
+void SimpleCharacterControllerKVT::Describe(Fields<SimpleCharacterControllerKVT>& fields) {
+    fields.Require<CapsuleMover>()
+        .Add("groundCast", &SimpleCharacterControllerKVT::groundCast)
+        .Add("configs", &SimpleCharacterControllerKVT::configs)
+        .Add("root", &SimpleCharacterControllerKVT::root);
+}
+
+Vec3 SimpleCharacterControllerKVT::GroundCastOffset() const { return {0, controller->Radius() + ProbeInset, 0}; }
+
+float SimpleCharacterControllerKVT::GroundCastRadius() const { return controller->Radius() - ProbeInset; }
+
+void SimpleCharacterControllerKVT::Jump(float force) {
+    IsJumping = true;
+    fallVelocity = std::max(fallVelocity, 0.0f) + force;
+    UpdateCharacterMovement();
+}
+
+void SimpleCharacterControllerKVT::SetPosition(Vec3 position, Quat rotation) {
+    fallVelocity = 0;
+    minFallVelocity = 0;
+    MoveDirection = Vec3(0);
+    controller->SetEnabled(false);
+    Object().SetPosition(position);
+    Object().SetRotation(rotation);
+    Object().SetLocalEulerAngles({0, Object().LocalEulerAngles().y, 0});
+    controller->SetEnabled(true);
+}
+
+void SimpleCharacterControllerKVT::Deactive() {
+    IsGrounded = false;
+    IsJumping = false;
+    minFallVelocity = 0;
+    controller->SetEnabled(false);
+    fallVelocity = RestingFallVelocity;
+    MoveDirection = Vec3(0);
+}
+
+void SimpleCharacterControllerKVT::SetCrouch(bool crouch) {
+    const float height = crouch ? configs->CrouchHeight : configs->NormalHeight;
+    controller->SetHeight(height);
+    controller->SetCenter({0, height * 0.5f, 0});
+}
+
+bool SimpleCharacterControllerKVT::CheckOverlapse(Vec3 point, LayerMask layers) const {
+    const float inset = controller->Radius() + RoomInset;
+    const Vec3 bottom = point + axis::Up * inset;
+    const Vec3 top = point + axis::Up * (controller->Height() - inset);
+    return Physics::OverlapsAny(Shape::Capsule(bottom, top, GroundCastRadius()), layers);
+}
+
+void SimpleCharacterControllerKVT::UpdateCharacterMovement() { controller->Move(Velocity() * Time::Delta()); }
+
+void SimpleCharacterControllerKVT::OnCreate() {
+    controller = GetComponent<CapsuleMover>();
+    abilityProcessor = CharacterAbilityProcessorKVT(*this);
+    ControlPositionJoyStickKVT::OnChangeMoveInput.Add(this, &SimpleCharacterControllerKVT::OnChangeMovementInput);
+    groundCast.Radius = GroundCastRadius();
+    groundCast.StartOffset = GroundCastOffset();
+}
+
+void SimpleCharacterControllerKVT::OnUpdate() {
+    envForce = MoveTowards(envForce, Vec3(0), Time::Delta() * configs->EnvForceReduceSpeed);
+    if (IsActivated()) disableGravity ? Float() : Fall();
+    if (IsActivated() && StandingGroundCollider) {
+        if (const auto ground = StandingGroundCollider->GetComponent<IGroundKVT>()) ground->OnCharacterStanding(*this);
+    }
+    abilityProcessor.Process();
+    OnFinishProcess.Raise();
+    UpdateCharacterMovement();
+}
+
+void SimpleCharacterControllerKVT::OnDrawGizmos() { CastExtensionKVT::DrawSphere(Object(), groundCast); }
+
+void SimpleCharacterControllerKVT::Float() {
+    StandingGroundCollider = nullptr;
+    minFallVelocity = 0;
+    IsGrounded = true;
+    IsJumping = false;
+}
+
+void SimpleCharacterControllerKVT::Fall() {
+    if (IsGrounded && !IsJumping && nearGround()) fallVelocity = RestingFallVelocity;
+    CheckGround();
+    // Whoever heard of a landing may have taken over.
+    if (!IsActivated() || disableGravity) return;
+    fallVelocity = std::max(fallVelocity - configs->Gravity * Time::Delta(), configs->MinFallVelocity);
+}
+
+void SimpleCharacterControllerKVT::CheckGround() {
+    const CastResultData probe = CastExtensionKVT::SphereCast(Object(), groundCast);
+    StandingGroundCollider = probe.Hit.collider;
+    if (probe.IsHit) groundDistance = Position().y - probe.Hit.point.y;
+
+    const bool isGroundedNow = probe.IsHit && Velocity().y < 0;
+    if (isGroundedNow) {
+        IsJumping = false;
+        minFallVelocity = Velocity().y;
+        if (!IsGrounded) Land(probe.Hit);
+    }
+    IsGrounded = isGroundedNow;
+}
+
+void SimpleCharacterControllerKVT::Land(const CastHit& hit) {
+    MoveDirection = Vec3(0);
+    if (const Ref<IGroundKVT> ground = hit.collider->GetComponent<IGroundKVT>()) {
+        ground->OnCharacterLanded(*this);
+        if (ground->IsSkipCharacterLanded(*this)) return;
+    }
+    OnEnterGround.Raise(hit, minFallVelocity);
+}
+
+}  // namespace SimpleCharacter
