@@ -79,6 +79,8 @@ template <>
 struct fmt::formatter<NQExtension::BigNumberKVT> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(const NQExtension::BigNumberKVT& number, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", number.ToString());
+        auto out = context.out();
+        for (const char c : number.ToString()) *out++ = c;
+        return out;
     }
 };
