@@ -12,7 +12,8 @@ const Register<AnimationClip> classes;
 
 Keyframes::Key ReadKey(const Json::Array& parts) {
     if (parts.size() < 2 || parts.size() > 3) throw ContentError("a key is [seconds, value] or [seconds, value, ease]");
-    return {Decode<float>(parts[0]), Decode<Vec3>(parts[1]), Decode<std::optional<Ease>>(parts.size() > 2 ? parts[2] : Json())};
+    return {Decode<float>(parts[0]), Decode<Vec3>(parts[1]),
+            Decode<std::optional<Ease>>(parts.size() > 2 ? parts[2] : Json())};
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ Vec3 Keyframes::At(float time, Ease usualEase, Vec3 ifEmpty) const {
     if (next == keys.begin()) return next->value;
     const Key& last = next[-1];
     if (next == keys.end()) return last.value;
-    return Lerp(last.value, next->value, Evaluate(next->ease.value_or(usualEase), (time - last.time) / (next->time - last.time)));
+    return Lerp(last.value, next->value,
+                Evaluate(next->ease.value_or(usualEase), (time - last.time) / (next->time - last.time)));
 }
 
 void AnimationClip::Track::Describe(Fields<Track>& fields) {

@@ -45,7 +45,8 @@ private:
             if (!animator) continue;
             Guarded(animator, [&] {
                 animator->Advance();
-                const bool isCulled = animator->cullsPose && camera && !MaySee(*camera, animator->Position(), animator->cullRadius);
+                const bool isCulled =
+                    animator->cullsPose && camera && !MaySee(*camera, animator->Position(), animator->cullRadius);
                 if (!isCulled) animator->ShowPose();
             });
         }
@@ -130,7 +131,8 @@ const AnimatorGraph::Transition* Animator::FindTransition(std::size_t layer) con
 }
 
 void Animator::Enter(std::size_t layer, std::string_view state, float fadeSeconds) {
-    layers[layer].push_back({graph->layers[layer].second.states.Find(state), state, fadeSeconds, fadeSeconds > 0 ? 0.0f : 1.0f});
+    layers[layer].push_back(
+        {graph->layers[layer].second.states.Find(state), state, fadeSeconds, fadeSeconds > 0 ? 0.0f : 1.0f});
 }
 
 void Animator::AdvanceLayer(std::size_t layer, float seconds) {
@@ -143,7 +145,8 @@ void Animator::AdvanceLayer(std::size_t layer, float seconds) {
         const auto& clips = playback.state->clips;
         if (clips.empty()) continue;
         const float position = BlendPosition(*playback.state);
-        const float length = Lerp(clips[std::floor(position)]->length, clips[std::ceil(position)]->length, glm::fract(position));
+        const float length =
+            Lerp(clips[std::floor(position)]->length, clips[std::ceil(position)]->length, glm::fract(position));
         playback.progress += seconds * playback.state->speed / length;
     }
     playbacks.erase(playbacks.begin(), playbacks.begin() + static_cast<std::ptrdiff_t>(firstShown));
@@ -168,7 +171,8 @@ void Animator::ShowPose() {
         for (const Playback& playback : playbacks) {
             target = below;
             LayOver(target, playback);
-            for (std::size_t bone = 0; bone < pose.size(); ++bone) pose[bone] = Lerp(pose[bone], target[bone], playback.weight);
+            for (std::size_t bone = 0; bone < pose.size(); ++bone)
+                pose[bone] = Lerp(pose[bone], target[bone], playback.weight);
         }
     }
     for (std::size_t bone = 0; bone < bones.size(); ++bone) bones[bone].Apply(pose[bone]);

@@ -43,7 +43,9 @@ void AnimatorGraph::OnLoaded() {
 
 void AnimatorGraph::Check(const Layer& layer) const {
     const auto expectState = [&](const std::string& name) { Expect(layer.states.Find(name), "state", name); };
-    const auto expectNumber = [&](const std::string& name) { Expect(std::ranges::count(numbers, name), "number", name); };
+    const auto expectNumber = [&](const std::string& name) {
+        Expect(std::ranges::count(numbers, name), "number", name);
+    };
     if (layer.states.empty()) throw ContentError("a layer needs a state");
     for (const auto& [name, state] : layer.states) {
         if (!state.next.empty()) expectState(state.next);
@@ -53,7 +55,8 @@ void AnimatorGraph::Check(const Layer& layer) const {
         expectState(transition.to);
         std::ranges::for_each(transition.in, expectState);
         for (const auto& [name, value] : transition.when) expectNumber(name);
-        Expect(transition.trigger.empty() || std::ranges::count(triggers, transition.trigger), "trigger", transition.trigger);
+        Expect(transition.trigger.empty() || std::ranges::count(triggers, transition.trigger), "trigger",
+               transition.trigger);
     }
 }
 

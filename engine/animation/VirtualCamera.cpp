@@ -42,7 +42,8 @@ CameraShot VirtualCamera::Aim(float seconds) {
         const Vec3 pivot = body->TrackPivot(*follow, seconds);
         const Vec3 back = -follow->Forward();
         const auto collision = EnabledCompanion<CameraCollision>(*this);
-        const float distance = collision ? collision->ClearDistance(pivot, back, body->distance, seconds) : body->distance;
+        const float distance =
+            collision ? collision->ClearDistance(pivot, back, body->distance, seconds) : body->distance;
         shot = {pivot + back * distance, follow->Rotation(), fieldOfView};
     }
     if (lookAt && !(body && lookAt == follow)) shot.rotation = LookRotation(lookAt->Position() - shot.position);

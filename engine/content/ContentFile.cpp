@@ -56,19 +56,13 @@ ContentFile::ContentFile(ResourceStore& store, std::string path) : store(store),
 
 void ContentFile::Read(const Json& expanded) {
     if (expanded.Find("assets")) {
-        ReadAssets(expanded);
-    } else if (const Json* className = expanded.Find("class")) {
-        Asset& asset = MakeAsset(className->AsString(), path);
-        root = &asset;
-        ReadAsset(asset, expanded, className->AsString());
-        asset.OnLoaded();
+        ReadEntries(expanded);
     } else {
-        SceneObject& object = MakeObject(path.substr(path.rfind('/') + 1), expanded, nullptr);
-        root = &object;
-        ReadComponents(object, expanded);
-        componentsByKey.clear();
-        FinishObject(object);
+        root = &MakeEntry(path.substr(path.rfind('/') + 1), path, expanded);
+        ReadEntry(*root, expanded);
+        FinishEntry(*root);
     }
+    componentsByKey.clear();
 }
 
 void ContentFile::Adopt(std::unique_ptr<Asset> decoded) {
@@ -81,22 +75,38 @@ std::vector<Instance*> ContentFile::Named(std::string_view name) const {
     if (name.empty()) return root ? std::vector{root} : std::vector<Instance*>{};
     std::vector<Instance*> found;
     const std::string_view beginning = name.substr(0, name.find('*'));
-    for (const auto& [assetName, asset] : namedAssets) {
+    for (const auto& [assetName, asset] : entries) {
         if (name.ends_with('*') ? assetName.starts_with(beginning) : assetName == name) found.push_back(asset);
     }
     return found;
 }
 
-void ContentFile::ReadAssets(const Json& source) {
-    ForEachIn(source, "assets", [&](const std::string& name, const Json& asset) {
-        namedAssets.emplace_back(name, &MakeAsset(asset.At("class").AsString(), path + "#" + name));
+void ContentFile::ReadEntries(const Json& source) {
+    const auto forEachEntry = [&](const auto& visitor) {
+        auto next = entries.begin();
+        ForEachIn(source, "assets", [&](const std::string&, const Json& entry) { visitor(*(next++)->second, entry); });
+    };
+    ForEachIn(source, "assets", [&](const std::string& name, const Json& entry) {
+        entries.emplace_back(name, &MakeEntry(name, path + "#" + name, entry));
     });
-    auto next = namedAssets.begin();
-    ForEachIn(source, "assets", [&](const std::string&, const Json& asset) {
-        ReadAsset(*(next++)->second, asset, asset.At("class").AsString());
-    });
-    next = namedAssets.begin();
-    ForEachIn(source, "assets", [&](const std::string&, const Json&) { (next++)->second->OnLoaded(); });
+    forEachEntry([this](Instance& made, const Json& entry) { ReadEntry(made, entry); });
+    forEachEntry([](Instance& made, const Json&) { FinishEntry(made); });
+}
+
+Instance& ContentFile::MakeEntry(const std::string& name, std::string assetPath, const Json& source) {
+    if (const Json* className = source.Find("class")) return MakeAsset(className->AsString(), std::move(assetPath));
+    return MakeObject(name, source, nullptr);
+}
+
+void ContentFile::ReadEntry(Instance& entry, const Json& source) {
+    treeBeingRead = dynamic_cast<SceneObject*>(&entry);
+    if (treeBeingRead) return ReadComponents(*treeBeingRead, source);
+    ReadAsset(static_cast<Asset&>(entry), source, source.At("class").AsString());
+}
+
+void ContentFile::FinishEntry(Instance& entry) {
+    auto* const object = dynamic_cast<SceneObject*>(&entry);
+    object ? FinishObject(*object) : static_cast<Asset&>(entry).OnLoaded();
 }
 
 Asset& ContentFile::MakeAsset(std::string_view className, std::string assetPath) {
@@ -154,7 +164,7 @@ std::vector<Instance*> ContentFile::Resolve(const Json& reference, const Wanted&
     const std::string_view text = reference.AsString();
     const bool isLocal = text.starts_with('@');
     std::vector<Instance*> found;
-    if (isLocal && objectBeingRead) {
+    if (isLocal && treeBeingRead) {
         found = ResolveInTree(text.substr(1), wanted);
         if (text.ends_with('*')) return found;
     } else {
@@ -168,7 +178,7 @@ std::vector<Instance*> ContentFile::Resolve(const Json& reference, const Wanted&
 std::vector<Instance*> ContentFile::ResolveInTree(std::string_view objectPath, const Wanted& wanted) const {
     const std::size_t end = std::min(objectPath.find_first_of(":*"), objectPath.size());
     const std::string_view selector = objectPath.substr(end);
-    SceneObject& start = objectPath.starts_with('/') ? static_cast<SceneObject&>(*root) : *objectBeingRead;
+    SceneObject& start = objectPath.starts_with('/') ? *treeBeingRead : *objectBeingRead;
     const Ref<SceneObject> object = start.Find(objectPath.substr(0, end));
     if (!object) throw ContentError(fmt::format("there is no object at \"@{}\"", objectPath));
 

@@ -42,7 +42,12 @@ private:
     std::vector<Instance*> ResolveInTree(std::string_view objectPath, const Wanted& wanted) const;
     Asset& ResolveInPlace(const Json& source, const Wanted& wanted);
 
-    void ReadAssets(const Json& sources);
+    void ReadEntries(const Json& source);
+    /// An asset if the source names a class, and otherwise a template.
+    Instance& MakeEntry(const std::string& name, std::string assetPath, const Json& source);
+    void ReadEntry(Instance& entry, const Json& source);
+    static void FinishEntry(Instance& entry);
+
     Asset& MakeAsset(std::string_view className, std::string assetPath);
     void ReadAsset(Asset& asset, const Json& source, std::string_view className);
 
@@ -53,10 +58,11 @@ private:
     ResourceStore& store;
     std::string path;
     Instance* root = nullptr;
-    std::vector<std::pair<std::string, Asset*>> namedAssets;
+    std::vector<std::pair<std::string, Instance*>> entries;
     std::vector<std::unique_ptr<Asset>> assets;
     DormantTree tree;
     std::map<std::pair<const SceneObject*, std::string>, Component*> componentsByKey;
+    SceneObject* treeBeingRead = nullptr;
     SceneObject* objectBeingRead = nullptr;
 };
 
