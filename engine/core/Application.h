@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class... Args>
+class Event;
+
 struct DeviceFacts {
     int memoryMb = 8192;
     int cores = 8;
@@ -49,6 +52,8 @@ Rect SafeArea();
 /// Makes the whole of the new size safe.
 void Resize(Int2 size);
 void SetSafeArea(Rect area);
+/// Raised by `Resize`.
+Event<>& OnResized();
 
 }  // namespace Screen
 

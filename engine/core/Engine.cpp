@@ -201,6 +201,12 @@ void Screen::SetSafeArea(Rect area) { Current().safeArea = area; }
 void Screen::Resize(Int2 size) {
     Current().options.screenSize = glm::max(size, 1);
     SetSafeArea({Vec2{0}, Vec2(Size())});
+    OnResized().Raise();
+}
+
+Event<>& Screen::OnResized() {
+    static Event<> resized;
+    return resized;
 }
 
 }  // namespace engine
