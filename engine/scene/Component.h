@@ -64,7 +64,7 @@ public:
     virtual void OnDrawGizmos() {}
 
     /// The object has another parent, or another place among its siblings. Also before `OnCreate`.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
     /// The world pose is no longer what was last read; not told again until it has been read. Take a note, no more.
     virtual void OnPoseChanged() {}
 

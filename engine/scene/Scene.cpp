@@ -66,7 +66,7 @@ Instance& Scene::Instantiate(const SceneObject& original, const Instance& wanted
     if (parent) {
         Move(clone, parent);
         clone.InvalidateWorld();
-        clone.TellParentChanged();
+        clone.TellParentChanged(Keep::LocalPose);
     }
     if (placement.position) clone.SetPosition(*placement.position);
     if (placement.rotation) clone.SetRotation(*placement.rotation);

@@ -63,7 +63,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
         SetRotation(before.rotation);
         SetPosition(Vec3(before.matrix[3]));
     }
-    TellParentChanged();
+    TellParentChanged(keep);
     scene.RefreshActivity(*this);
 }
 
@@ -71,13 +71,13 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     std::vector<SceneObject*>& siblings = parent ? parent->children : Use<Scene>().roots;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
-    TellParentChanged();
+    TellParentChanged(Keep::LocalPose);
 }
 
-void SceneObject::TellParentChanged() {
+void SceneObject::TellParentChanged(Keep kept) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        Guarded(&component, [&] { component.OnParentChanged(); });
+        Guarded(&component, [&] { component.OnParentChanged(kept); });
     }
 }
 

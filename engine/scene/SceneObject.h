@@ -178,7 +178,7 @@ private:
     void InvalidateWorld();
     Component& Attach(const ClassInfo& type);
     void AttachCompanionsOf(const Component& needy);
-    void TellParentChanged();
+    void TellParentChanged(Keep kept);
 
     Vec3 localPosition{0};
     Quat localRotation;

@@ -42,11 +42,13 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep kept) override;
 
     int sortOrder = 0;  ///< Higher is drawn later. Among equals, so is the one enabled last.
 
 private:
+    void FollowScreen();
+
     RenderMode mode = RenderMode::Overlay;
     Ref<Camera> camera;
     float planeDistance = 1;

@@ -25,7 +25,7 @@ std::optional<Rect> VisibleRect(const SceneObject& object);
 /// A point at which a finger lands on the object or one below it. None if it is hidden or covered.
 std::optional<Vec2> ReachablePoint(const SceneObject& object);
 
-/// The texts of the visible labels, without tags: those on canvases, then those in view in the world.
+/// The texts of the labels in view, on canvases and in the world, without tags. One may lie behind something.
 std::vector<std::string> VisibleTexts();
 
 }  // namespace engine::HitTest

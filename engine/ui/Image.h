@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/ui/Anchor.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ struct BoxLook {
     float shadow = 0;  ///< How far a soft shadow falls.
 };
 
-/// A sprite, or without one a rounded box, in its tint.
+/// A sprite, or without one a rounded box, in its tint. A sprite that has a border is sliced.
 class Image : public Graphic, public BoxLook {
 public:
     static void Describe(Fields<Image>& fields);
@@ -39,11 +38,8 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
-    void Paint(Painter& painter) const override;
-
     Fill fill = Fill::Right;
-    bool keepAspect = true;       ///< A sprite that is not sliced is fitted into the rectangle, not stretched.
-    std::optional<Margin> slice;  ///< The rim of the sprite that keeps its size, in the sprite's units.
+    bool keepAspect = true;  ///< A sprite that is not sliced is fitted into the rectangle, not stretched.
 
 private:
     Ref<Sprite> sprite;
@@ -58,8 +54,6 @@ public:
     Ref<Texture> GetTexture() const { return texture; }
     /// Keeps the texture alive for as long as it shows it.
     void SetTexture(std::shared_ptr<Texture> value);
-
-    void Paint(Painter& painter) const override;
 
 private:
     Ref<Texture> texture;

@@ -32,17 +32,16 @@ public:
     /// The room that the text takes as it is drawn, wrapped and shrunk.
     Vec2 TextSize() const;
 
-    void Paint(Painter& painter) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
 
     Align align = Align::Center;
     bool wrap = false;
     bool shrink = true;     ///< Gets smaller until it fits, along each side of the rectangle that has a length.
     bool fitWidth = false;  ///< Makes the rectangle as wide as the text, for a row to arrange.
     bool richText = true;
+    bool caret = false;     ///< Shows a bar after the last letter.
     float outline = 0.09f;  ///< As a share of the font size, up to 0.16.
     Color outlineColor{0.13f, 0.09f, 0.24f, 1};
     float shadow = 0.06f;  ///< How far the outline is repeated below, as a share of the font size.

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Canvas;
-
 /// A rectangle anchored in that of its parent; a parent that has none counts as a point. The object's position is the
 /// pivot, and moving either moves the other. In content, a rectangle with no `size` and no anchors fills its parent.
 /// See docs/interface.md.
@@ -44,6 +42,8 @@ public:
     Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
     Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
     void SetOffsets(Vec2 min, Vec2 max);
+    /// Anchors it to the lower left corner of its parent, and measures `area` from there.
+    void SetArea(Rect area);
 
     /// None if the parent is no rectangle.
     Ref<RectTransform> ParentRect() const;
@@ -52,7 +52,7 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     Vec2 ScreenPosition() const { return LocalToScreen({0, 0}); }
-    bool ContainsScreenPoint(Vec2 screenPoint) const { return LocalRect().Contains(ScreenToLocal(screenPoint)); }
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
     /// The upright box around it.
     Rect ScreenRect() const;
 
@@ -60,22 +60,23 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep kept) override;
 
 private:
-    /// The anchored position, with the local position that it last gave: any other means that the object was moved.
+    /// The anchored position with all that last followed from it, so that a clone is in place from the start.
     struct Spot {
         static Spot FromJson(const Json& json);
 
         Vec2 anchored{0};
-        Vec2 local{0};
+        Vec2 local{0};  ///< Any other local position means that the object has been moved.
+        Rect own;
+        Rect parent;
     };
 
     void AdoptMove() const;
     Vec2 AnchorPoint() const;
+    void ReadParent();
     void Place();
-    void Resize();
-    void TellLayouts() const;
 
     std::optional<Anchor> anchor;
     std::optional<Margin> margin;
@@ -84,9 +85,6 @@ private:
     std::optional<Vec2> pivot;
     std::optional<Vec2> sizeDelta;
     mutable Spot spot;
-    Rect parentRect;
-    Rect ownRect;
-    bool isPlaced = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// How pointer events find the components that take them.
+namespace engine::Handlers {
+
+template <class Handler>
+Handler* AsEnabled(Component& component) {
+    return component.IsActiveAndEnabled() ? dynamic_cast<Handler*>(&component) : nullptr;
+}
+
+/// Whether the object has an enabled `Handler`.
+template <class Handler>
+bool On(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (AsEnabled<Handler>(*component)) return true;
+    }
+    return false;
+}
+
+/// The object itself or the first above it that has one.
+template <class Handler>
+Ref<SceneObject> Nearest(Ref<SceneObject> object) {
+    while (object && !On<Handler>(*object)) object = object->Parent();
+    return object;
+}
+
+/// Calls `action` with each enabled `Handler` of the object, if there still is one, and logs what that throws.
+template <class Handler, class Action>
+void ForEach(Ref<SceneObject> object, const Action& action) {
+    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+        Component& component = *object->Components()[i];
+        if (auto* handler = AsEnabled<Handler>(component)) Guarded(&component, [&] { action(*handler); });
+    }
+}
+
+}  // namespace engine::Handlers

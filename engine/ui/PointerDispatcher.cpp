@@ -1,0 +1,86 @@
+#include "engine/ui/PointerDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Handlers.h"
+#include "engine/ui/HitTest.h"
+
+namespace engine {
+namespace {
+
+/// How far a finger may stray in a tap, as a share of the screen's height.
+constexpr float TapSlack = 12.0f / 720;
+
+template <class Handler>
+void Send(Ref<SceneObject> object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    Handlers::ForEach<Handler>(object, [&](Handler& handler) { (handler.*method)(event); });
+}
+
+bool StartsDrag(Ref<SceneObject> object, const PointerEvent& event) {
+    bool starts = glm::distance(event.position, event.pressPosition) > TapSlack * static_cast<float>(Screen::Size().y);
+    Handlers::ForEach<IDragHandler>(object, [&](IDragHandler& handler) { starts = starts || handler.DragsAtOnce(); });
+    return starts;
+}
+
+void DispatchWheel() {
+    if (Input::Wheel() == Vec2(0)) return;
+    const PointerEvent event{.position = Input::MousePosition(), .scrollDelta = Input::Wheel()};
+    Send(Handlers::Nearest<IScrollHandler>(HitTest::ObjectAt(event.position)), &IScrollHandler::OnScroll, event);
+}
+
+}  // namespace
+
+void PointerDispatcher::Dispatch() {
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) Press(touch);
+        const auto finger = std::ranges::find(fingers, touch.id, [](const Finger& one) { return one.event.pointerId; });
+        if (finger == fingers.end()) continue;
+        // What was hidden under a finger has lost it, even if it is shown again, perhaps as something else.
+        if (finger->pressed && !finger->pressed->IsActive()) finger->pressed = nullptr;
+        Move(*finger, touch.position);
+        if (!touch.IsOver()) continue;
+        Release(*finger, touch.phase == TouchPhase::Ended);
+        fingers.erase(finger);
+    }
+    DispatchWheel();
+}
+
+void PointerDispatcher::Press(const Touch& touch) {
+    const Ref<SceneObject> hit = HitTest::ObjectAt(touch.position);
+    const Finger& finger = fingers.emplace_back(Finger{
+        .event = {.pointerId = touch.id, .position = touch.position, .pressPosition = touch.position},
+        .pressed = Handlers::Nearest<IPressHandler>(hit),
+        .dragged = Handlers::Nearest<IDragHandler>(hit),
+    });
+    Send(finger.pressed, &IPressHandler::OnPointerDown, finger.event);
+    Send(finger.dragged, &IDragHandler::OnInitializePotentialDrag, finger.event);
+}
+
+void PointerDispatcher::Move(Finger& finger, Vec2 position) {
+    finger.event.delta = position - std::exchange(finger.event.position, position);
+    if (!finger.dragged || finger.event.delta == Vec2(0)) return;
+    if (!finger.isDragging && StartsDrag(finger.dragged, finger.event)) BeginDrag(finger);
+    if (finger.isDragging) Send(finger.dragged, &IDragHandler::OnDrag, finger.event);
+}
+
+void PointerDispatcher::BeginDrag(Finger& finger) {
+    finger.isDragging = true;
+    if (finger.pressed != finger.dragged) {
+        Send(std::exchange(finger.pressed, nullptr), &IPressHandler::OnPointerUp, finger.event);
+    }
+    PointerEvent event = finger.event;
+    event.delta = event.position - event.pressPosition;
+    Send(finger.dragged, &IDragHandler::OnBeginDrag, event);
+}
+
+void PointerDispatcher::Release(const Finger& finger, bool mayClick) {
+    const bool clicks =
+        mayClick && !finger.isDragging && finger.pressed && HitTest::PressedAt(finger.event.position) == finger.pressed;
+    Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event);
+    if (clicks) Send(finger.pressed, &IPressHandler::OnPointerClick, finger.event);
+    if (finger.isDragging) Send(finger.dragged, &IDragHandler::OnEndDrag, finger.event);
+}
+
+}  // namespace engine
