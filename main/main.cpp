@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "backends/Backends.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputDevices.h"
@@ -14,6 +15,7 @@ int main() {
         Provide<Window>();
         Provide<InputDevices>();
         Provide<AudioDevice>();
+        backends::ProvideBuiltIn();
         game.Start("Samples/Showcase");
         game.Run();
         return EXIT_SUCCESS;
