@@ -1,0 +1,35 @@
+# The words after "# KEY:" in a script, or the default.
+function(script_header script key default result)
+  file(STRINGS ${script} line REGEX "^# ${key}s?:" LIMIT_COUNT 1)
+  string(REGEX REPLACE "^[^:]*:" "" line "${line}")
+  separate_arguments(words UNIX_COMMAND "${line}")
+  if(line STREQUAL "")
+    set(words ${default})
+  endif()
+  set(${result} ${words} PARENT_SCOPE)
+endfunction()
+
+# A test for each play script in the folder, and for each seed and size that it lists.
+function(add_play_scripts folder)
+  file(GLOB scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.play)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scripts})
+  foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    script_header(${script} seed 1 seeds)
+    script_header(${script} size 1280x720 sizes)
+    foreach(seed IN LISTS seeds)
+      foreach(size IN LISTS sizes)
+        set(test Play.${name}/${size}/${seed})
+        add_test(NAME ${test}
+          COMMAND playtest --seed ${seed} --size ${size} --out ${PROJECT_BINARY_DIR}/shots/${name}-${size}-${seed} ${script})
+        set_tests_properties(${test} PROPERTIES TIMEOUT 600)
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The scripts are worth something only if a step that goes wrong fails them.
+function(add_failing_script name steps complaint)
+  add_test(NAME Playtest.${name} COMMAND sh -c "printf '${steps}' | \"$0\" - 2>&1; echo status $?" $<TARGET_FILE:playtest>)
+  set_tests_properties(Playtest.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${complaint}.*status 1")
+endfunction()

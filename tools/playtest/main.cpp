@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/scene/Scenes.h"
+#include "tools/playtest/Steps.h"
+
+using namespace engine;
+using namespace playtest;
+
+namespace {
+
+/// Holds the save of a run that was given no folder.
+struct ScratchFolder {
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) throw std::runtime_error("could not make " + path);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+};
+
+Int2 ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const Vec2 size{ParseNumber(text.substr(0, cross)).value_or(0), ParseNumber(text.substr(cross + 1)).value_or(0)};
+    if (cross == std::string_view::npos || size.x < 1 || size.y < 1) throw UsageError("a size is written 1280x720");
+    return size;
+}
+
+/// Leaves the script's name.
+Options TakeOptions(Arguments& arguments) {
+    Options options;
+    while (arguments.Count() > 1) {
+        if (arguments.Take("--save")) {
+            options.saveFolder = arguments.Word();
+        } else if (arguments.Take("--out")) {
+            options.outFolder = arguments.Word();
+        } else if (arguments.Take("--seed")) {
+            options.seed = static_cast<std::int64_t>(arguments.Number());
+        } else if (arguments.Take("--size")) {
+            options.size = ParseSize(arguments.Word());
+        } else if (arguments.Take("--verbose")) {
+            options.verbose = true;
+        } else {
+            throw UsageError(arguments.Word() + " is no option");
+        }
+    }
+    return options;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+bool Play(Arguments arguments) {
+    const SystemClock wall;
+    const double start = wall.Seconds();
+    Options options = TakeOptions(arguments);
+    const std::string name = arguments.Word();
+    std::ifstream file(name);
+    if (name != "-" && !std::filesystem::is_regular_file(name)) throw UsageError("there is no script " + name);
+
+    const ScratchFolder scratch;
+    if (options.saveFolder.empty()) options.saveFolder = scratch.path;
+    std::filesystem::create_directories(options.saveFolder);
+
+    Playthrough play(std::move(options));
+    const bool passed = RunScript(play, name == "-" ? std::cin : file, name);
+    const std::size_t objects = play.IsRunning() ? Scenes::ObjectCount() : 0;
+    play.Quit();
+    fmt::print(
+        R"({{"game_seconds": {:.2f}, "wall_seconds": {:.2f}, "errors": {}, "live_objects": {}, "peak_rss_mb": {:.1f}}})"
+        "\n",
+        play.Seconds(), wall.Seconds() - start, play.ErrorCount(), objects, PeakMegabytes());
+    return passed && play.ErrorCount() == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Play(Arguments({argv + 1, argv + argc})) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr,
+                   "{}\nusage: playtest [--save DIR] [--seed N] [--size WxH] [--out DIR] [--verbose] SCRIPT\n{}",
+                   error.what(), StepUsage());
+        return 2;
+    }
+}
