@@ -22,6 +22,8 @@ public:
     void SetHighlight(Highlight value) { highlight = value; }
     RectTransform& Rectangle() const;
 
+    virtual void Paint(Painter& painter) const = 0;
+
     bool raycastTarget = true;  ///< It stops fingers, however transparent it is.
     Ref<IRaycastFilter> raycastFilter;
 

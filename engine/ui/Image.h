@@ -38,10 +38,18 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
+    void Paint(Painter& painter) const override;
+
     Fill fill = Fill::Right;
     bool keepAspect = true;  ///< A sprite that is not sliced is fitted into the rectangle, not stretched.
 
 private:
+    /// Where it is drawn when it is full.
+    Rect Area() const;
+    void PaintShape(Painter& painter, Rect area) const;
+    void PaintStraightFill(Painter& painter, Rect area) const;
+    void PaintRoundFill(Painter& painter, Rect area) const;
+
     Ref<Sprite> sprite;
     float fillAmount = 1;
 };
@@ -54,6 +62,8 @@ public:
     Ref<Texture> GetTexture() const { return texture; }
     /// Keeps the texture alive for as long as it shows it.
     void SetTexture(std::shared_ptr<Texture> value);
+
+    void Paint(Painter& painter) const override;
 
 private:
     Ref<Texture> texture;

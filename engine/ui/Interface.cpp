@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InterfaceDrawing.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ constexpr int MostLayoutPasses = 8;
 
 }  // namespace
 
-Interface::Interface() {
+Interface::Interface() : drawing(std::make_unique<InterfaceDrawing>(*this)) {
     RunIn(Phase::Pointer, [this] { pointers.Dispatch(); });
     RunIn(Phase::Layout, [this] { LayOut(); });
 }
+
+Interface::~Interface() = default;
 
 std::vector<Canvas*> Interface::CanvasesInOrder() const {
     const auto rank = [](const Canvas* one) { return std::pair(one->Mode() == RenderMode::Overlay, one->sortOrder); };

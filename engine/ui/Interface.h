@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/System.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class InterfaceDrawing;
 class Label;
 class Layout;
 
@@ -15,6 +17,7 @@ class Layout;
 class Interface final : public System {
 public:
     Interface();
+    ~Interface() override;
 
     /// From the bottom to the top.
     std::vector<Canvas*> CanvasesInOrder() const;
@@ -32,6 +35,7 @@ private:
     void LayOut();
 
     PointerDispatcher pointers;
+    std::unique_ptr<InterfaceDrawing> drawing;
     bool layoutsAreStale = false;
     bool isArranging = false;
 };

@@ -32,6 +32,7 @@ public:
     /// The room that the text takes as it is drawn, wrapped and shrunk.
     Vec2 TextSize() const;
 
+    void Paint(Painter& painter) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
