@@ -14,10 +14,10 @@ namespace {
 constexpr int MostCornerSteps = 16;
 constexpr Color ShadowColor{0.08f, 0.04f, 0.2f, 0.3f};
 
-/// Deeper and a little cooler, since plain darkening turns yellow to mud.
+/// Darker and more saturated, since plain darkening turns yellow to mud.
 Color Deepened(Color color, float amount) {
     const Vec3 rgb = color.Rgb();
-    const Vec3 deep = glm::mix(rgb, rgb * rgb * Vec3(0.5f, 0.4f, 0.62f), amount);
+    const Vec3 deep = glm::mix(rgb, rgb * rgb * rgb * Vec3(0.55f, 0.44f, 0.52f), amount);
     return {deep.r, deep.g, deep.b, color.a};
 }
 
