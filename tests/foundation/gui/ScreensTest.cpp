@@ -191,6 +191,12 @@ TEST_F(ClickOverlay, FinishesOnceAndUnpausesHoweverItEnds) {
     }
 }
 
+TEST_F(ClickOverlay, LeavesNoPauseBehindWhenTheGameEnds) {
+    Show();
+    Restart();
+    EXPECT_FALSE(NQEManagerKVT::Ins()->IsPaused());
+}
+
 TEST_F(ClickOverlay, IsSkippedForAHiddenButton) {
     button->Object().SetActive(false);
     Show();
