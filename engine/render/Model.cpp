@@ -141,26 +141,30 @@ void AddPart(std::vector<Mesh>& meshes, const ModelPart& part, const PartStyle& 
 
 }  // namespace
 
+void PartStyle::Describe(Fields<PartStyle>& fields) {
+    fields.Add("color", &PartStyle::color).Add("topColor", &PartStyle::topColor).Add("glow", &PartStyle::glow);
+    fields.Add("keepColor", &PartStyle::keepColor).Add("faceted", &PartStyle::faceted);
+    fields.Add("detail", &PartStyle::detail).Add("slot", &PartStyle::slot);
+}
+
 void ModelPart::Describe(Fields<ModelPart>& fields) {
+    fields.Include<PartStyle>();
     for (const SizeField& field : SizeFields) fields.Add(field.name, field.size);
     fields.Add("polygon", &ModelPart::polygon).Add("parts", &ModelPart::parts);
     fields.Add("position", &ModelPart::position).Add("rotation", &ModelPart::rotation);
     fields.Add("scale", &ModelPart::scale).Add("mirror", &ModelPart::mirror);
     fields.Add("round", &ModelPart::round).Add("taper", &ModelPart::taper).Add("sides", &ModelPart::sides);
     fields.Add("arc", &ModelPart::arc).Add("inner", &ModelPart::inner).Add("depth", &ModelPart::depth);
-    fields.Add("color", &ModelPart::color).Add("topColor", &ModelPart::topColor).Add("glow", &ModelPart::glow);
-    fields.Add("keepColor", &ModelPart::keepColor).Add("faceted", &ModelPart::faceted);
-    fields.Add("detail", &ModelPart::detail).Add("slot", &ModelPart::slot);
 }
 
-void Model::Describe(Fields<Model>& fields) { fields.Add("parts", &Model::parts); }
+void Model::Describe(Fields<Model>& fields) { fields.Include<PartStyle>().Add("parts", &Model::parts); }
 
 void Model::OnLoaded() { Check(parts); }
 
 std::span<Mesh> Model::Meshes(Fineness fineness) {
     std::vector<Mesh>& built = meshes[static_cast<std::size_t>(fineness)];
     if (built.empty()) {
-        for (const ModelPart& part : parts) AddPart(built, part, {}, Mat4(1), fineness);
+        for (const ModelPart& part : parts) AddPart(built, part, *this, Mat4(1), fineness);
     }
     return built;
 }

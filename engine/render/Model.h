@@ -12,6 +12,8 @@ namespace engine {
 
 /// What a part of a model takes over from its group unless it says otherwise.
 struct PartStyle {
+    static void Describe(Fields<PartStyle>& fields);
+
     std::optional<Color> color;
     std::optional<Color> topColor;  ///< Makes a gradient from `color` at its lowest point.
     std::optional<float> glow;
@@ -43,7 +45,7 @@ struct ModelPart : PartStyle {
 };
 
 /// Coloured primitives, merged into one mesh for each material slot when they are first needed.
-class Model final : public Asset {
+class Model final : public Asset, public PartStyle {
 public:
     static void Describe(Fields<Model>& fields);
     void OnLoaded() override;
