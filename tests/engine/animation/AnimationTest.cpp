@@ -1,0 +1,120 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/core/Time.h"
+#include "tests/engine/scene/Probe.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class Animating : public EngineTest {
+protected:
+    Animating() {
+        Resources::AddFile("Moves.json", R"({"assets": {
+            "idle": {"class": "AnimationClip", "loop": true, "tracks": {"Leg": {"position": [0, 0, 0]}}},
+            "run": {"class": "AnimationClip", "loop": true, "tracks": {"Leg": {"position": [4, 0, 0]},
+                    "Arm": {"position": [2, 0, 0]}, "Tail": {"scale": 2}}},
+            "punch": {"class": "AnimationClip", "ease": "Linear", "tracks": {"Arm": {"position": [[0, 0], [1, [10, 0, 0]]]}},
+                      "events": [{"time": 0.5, "method": "SetNumber", "argument": 1}]},
+            "graph": {"class": "AnimatorGraph", "numbers": ["Speed", "Kind"], "triggers": ["Act"], "layers": {
+                "Body": {"states": {"Move": {"clips": ["@idle", "@run"], "blend": "Speed"}}},
+                "Arms": {"states": {"Free": {}, "Punch": {"clips": "@punch", "next": "Free", "fade": 0.5}},
+                         "transitions": [{"trigger": "Act", "when": {"Kind": 1}, "to": "Punch", "fade": 0}]}}}}})");
+        body = Make(R"({"components": {"Probe": {}, "Animator": {"graph": "Moves#graph", "cullsPose": true}},
+                        "children": {"Leg": {"position": [1, 0, 0]}, "Arm": {}}})");
+        animator = body->GetComponent<Animator>();
+        probe = body->GetComponent<Probe>();
+    }
+
+    float X(std::string_view bone) const { return body->Find(bone)->LocalPosition().x; }
+
+    Ref<SceneObject> body;
+    Ref<Animator> animator;
+    Ref<Probe> probe;
+};
+
+TEST_F(Animating, ALayerOverridesItsOwnBonesAndFadesBackOut) {
+    animator->SetFloat("Speed", 0.5f);
+    animator->SetTrigger("Act");
+    Step();
+    EXPECT_FLOAT_EQ(X("Leg"), 3);
+    EXPECT_FLOAT_EQ(X("Arm"), 1);
+
+    animator->SetInteger("Kind", 1);
+    Advance(0.4);
+    EXPECT_NEAR(X("Arm"), 4, 1e-3);
+    EXPECT_FLOAT_EQ(X("Leg"), 3);
+    Advance(0.85);
+    EXPECT_NEAR(X("Arm"), 5.5, 0.35);
+    Advance(1);
+    EXPECT_EQ(animator->StateName(1), "Free");
+    EXPECT_FLOAT_EQ(X("Arm"), 1);
+    EXPECT_THROW(animator->SetTrigger("Nope"), std::invalid_argument);
+}
+
+TEST_F(Animating, OutOfSightOnlyThePoseStandsStill) {
+    Make(R"({"position": [0, 0, 50], "components": {"Camera": {}}})");
+    animator->SetInteger("Kind", 1);
+    animator->SetTrigger("Act");
+    animator->speed = 2;
+    Advance(0.2);
+    EXPECT_EQ(probe->number, 0);
+    Advance(0.1);
+    EXPECT_EQ(std::exchange(probe->number, 0), 1);
+    EXPECT_EQ(X("Arm"), 0);
+    Advance(2);
+    EXPECT_EQ(probe->number, 0) << "the event comes once";
+    EXPECT_EQ(animator->StateName(1), "Free");
+}
+
+TEST_F(Animating, APauseHoldsAllButRealTimeAnimators) {
+    Time::SetScale(0);
+    animator->SetInteger("Kind", 1);
+    animator->SetTrigger("Act");
+    Advance(0.3);
+    EXPECT_EQ(X("Arm"), 0);
+    animator->realTime = true;
+    Advance(0.3);
+    EXPECT_NEAR(X("Arm"), 3, 1e-3);
+}
+
+TEST_F(Animating, ATimelineAskedToPlayWhileHiddenBeginsWhenShown) {
+    body =
+        Make(R"({"active": false, "children": {"Arm": {}, "Title": {"active": false}}, "components": {"TimelinePlayer":
+        {"clip": "Moves#punch", "appearances": [{"object": "@Title", "start": 0.2, "end": 0.6}]}}})");
+    const auto timeline = body->GetComponent<TimelinePlayer>();
+    timeline->Play();
+    Advance(1);
+    body->SetActive(true);
+    Step(31);
+    EXPECT_NEAR(X("Arm"), 5, 1e-3);
+    EXPECT_TRUE(body->Find("Title")->IsActive());
+    Advance(1);
+    EXPECT_FALSE(timeline->IsPlaying() || body->Find("Title")->IsActive());
+}
+
+TEST_F(Animating, TheCameraFollowsKeepsOutOfWallsAndBlendsToTheNext) {
+    const auto rig = Make(R"({"children": {
+        "Eye": {"components": {"CameraBrain": {"blendSeconds": 1}}}, "Hero": {"position": [20, 1, 0], "rotation": [0, 90, 0]},
+        "Behind": {"components": {"VirtualCamera": {"follow": "@Hero"}, "ThirdPersonFollow": {"distance": 8},
+                                  "CameraCollision": {"radius": 0.5}}},
+        "Fixed": {"active": false, "position": [0, 1, 0], "components": {"VirtualCamera": {"lookAt": "@Hero"}}},
+        "Wall": {"active": false, "position": [16, 1, 0], "components": {"BoxCollider": {"size": [1, 9, 9]}}}}})");
+    const auto eye = rig->Find("Eye");
+    Step();
+    EXPECT_NEAR(eye->Position().x, 12, 1e-3);
+    rig->Find("Wall")->SetActive(true);
+    Step();
+    EXPECT_NEAR(eye->Position().x, 17, 0.05);
+    rig->Find("Wall")->SetActive(false);
+    Step();
+    EXPECT_GT(eye->Position().x, 16);
+    Advance(3);
+    rig->Find("Fixed")->SetActive(true);
+    Advance(0.5);
+    EXPECT_NEAR(eye->Position().x, 6, 0.05);
+    EXPECT_NEAR(eye->Forward().x, 1, 1e-3);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/SaveFile.h"
+#include "engine/core/Settings.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+/// Another program with the save open.
+class Intruder {
+public:
+    Intruder(const std::string& folder, const char* sql) {
+        sqlite3_open((folder + "/save.db").c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Intruder() { sqlite3_close(database); }
+
+private:
+    sqlite3* database = nullptr;
+};
+
+class Saves : public EngineTest {
+protected:
+    Saves() { UseDataFolder(); }
+};
+
+TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
+    Prefs::SetInt("int", -3);
+    Prefs::SetFloat("float", 2);
+    Prefs::SetString("text", std::string_view("12\0é", 5));
+    Step();
+    Intruder(folder.Path(), "INSERT INTO prefs VALUES('huge', 99999999999), ('infinite', 9e999), ('blob', x'00')");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("int"), -3);
+    EXPECT_EQ(Prefs::GetFloat("float"), 2);
+    EXPECT_EQ(Prefs::GetString("text"), std::string_view("12\0é", 5));
+    for (const char* key : {"float", "text", "huge", "blob", "missing"}) EXPECT_EQ(Prefs::GetInt(key, 7), 7) << key;
+    for (const char* key : {"int", "infinite"}) EXPECT_EQ(Prefs::GetFloat(key, 7), 7) << key;
+    EXPECT_EQ(Prefs::GetString("int", "none"), "none");
+}
+
+TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    const std::string whole = folder.Read("save.db");
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, 'x'), whole.substr(0, whole.size() / 2), std::string()}) {
+        game.reset();
+        folder.Write("save.db", damaged);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 5);
+        const std::string aside = fmt::format("save.db.damaged-{}", ++number);
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/" + aside));
+        EXPECT_EQ(folder.Read(aside), damaged);
+    }
+    Prefs::SetInt("money", 6);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 6);
+}
+
+TEST_F(Saves, AWriteThatMeetsALockIsKeptAndTriedAgain) {
+    {
+        const Intruder lock(folder.Path(), "BEGIN IMMEDIATE");
+        Prefs::SetInt("money", 5);
+        Advance(2);
+        EXPECT_TRUE(WasLogged("cannot be written"));
+        EXPECT_EQ(Prefs::GetInt("money"), 5);
+    }
+    Advance(2);
+    // Only a row that is really there is doubled.
+    Intruder(folder.Path(), "UPDATE prefs SET value = value * 2");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 10);
+}
+
+TEST_F(Saves, AFullDiskLosesNothingOnceThereIsRoomAgain) {
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit noRoom{0, room.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    Prefs::SetInt("money", 5);
+    Advance(2);
+    setrlimit(RLIMIT_FSIZE, &room);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_TRUE(WasLogged("cannot be written"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+}
+
+TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
+    EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
+    Prefs::SetInt("money", 5);
+    game.reset();
+    {
+        const Intruder lock(folder.Path(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        EXPECT_THROW(Restart(), StartupError);
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+}
+
+TEST_F(Saves, AProcessKilledWhileWritingLeavesWholeFramesOnly) {
+    constexpr int Keys = 30;
+    for (int round = 0; round < 12; ++round) {
+        const int before = Prefs::GetInt("0");
+        game.reset();
+        int hasSaved[2];
+        ASSERT_EQ(pipe(hasSaved), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Restart();
+            for (int frame = before + 1;; ++frame) {
+                for (int key = 0; key < Keys; ++key) Prefs::SetInt(std::to_string(key), frame);
+                Step();
+                if (frame == before + 1) close(hasSaved[1]);
+            }
+        }
+        close(hasSaved[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(hasSaved[0], &nothing, 1), 0);
+        close(hasSaved[0]);
+        usleep(round * 700);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Restart();
+        EXPECT_GT(Prefs::GetInt("0"), before);
+        for (int key = 1; key < Keys; ++key) EXPECT_EQ(Prefs::GetInt(std::to_string(key)), Prefs::GetInt("0"));
+    }
+    EXPECT_FALSE(WasLogged("damaged"));
+}
+
+TEST_F(Saves, ThePlayersSettingsOverrideTheShippedOnes) {
+    Resources::AddFile("settings.json", R"({"a": "shipped", "b": "shipped"})");
+    folder.Write("settings.json", R"({"b": "own", "a": 3})");
+    EXPECT_EQ(Settings::Get("a"), "shipped");
+    EXPECT_EQ(Settings::Get("b"), "own");
+    EXPECT_EQ(Settings::Get("c"), "");
+}
+
+}  // namespace
