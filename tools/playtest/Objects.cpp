@@ -3,21 +3,33 @@
 #include <vector>
 
 #include "engine/scene/Scenes.h"
+#include "game/app/Game.h"
+#include "game/houses/WorkerHouseKVT.h"
 #include "tools/playtest/Steps.h"
-
-using namespace engine;
 
 namespace playtest {
 namespace {
 
+bool HasName(const SceneObject& object, std::string_view name) {
+    if (name == "@home") return PlayerHouse() && &PlayerHouse()->Object() == &object;
+    return object.Name() == name || PlainName(object) == name;
+}
+
 bool PathEndsIn(const SceneObject& object, std::string_view suffix) {
     const std::size_t slash = suffix.rfind('/');
-    if (slash == std::string_view::npos) return object.Name() == suffix;
-    return object.Name() == suffix.substr(slash + 1) && object.Parent() &&
-           PathEndsIn(*object.Parent(), suffix.substr(0, slash));
+    if (slash == std::string_view::npos) return HasName(object, suffix);
+    const std::string_view name = suffix.substr(slash + 1);
+    const std::string_view above = suffix.substr(0, slash);
+    const Ref<SceneObject> parent = object.Parent();
+    if (name == "**") return PathEndsIn(object, above) || (parent && PathEndsIn(*parent, suffix));
+    return HasName(object, name) && parent && PathEndsIn(*parent, above);
 }
 
 }  // namespace
+
+std::string_view PlainName(const SceneObject& object) {
+    return std::string_view(object.Name()).substr(0, object.Name().find("(Clone)"));
+}
 
 Ref<SceneObject> FindBySuffix(std::string_view suffix) {
     std::vector<SceneObject*> found;

@@ -6,6 +6,9 @@
 
 namespace playtest {
 
+/// Without the mark that a clone gets.
+std::string_view PlainName(const engine::SceneObject& object);
+
 /// The object whose path ends in these names, or none. Of several, the active one; `StepFailure` if that is not one.
 engine::Ref<engine::SceneObject> FindBySuffix(std::string_view suffix);
 /// Also throws `StepFailure` if there is none.

@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
+#include "foundation/core/TransformExtensionKVT.h"
+#include "game/actors/PlayerKVT.h"
+#include "game/app/AppManagerKVT.h"
+#include "game/app/Game.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
+#include "game/ui/GuideLines.h"
+#include "game/ui/WorldButtons.h"
+#include "game/workers/LuckyBlockKVT.h"
+#include "game/workers/WorkerGenerator.h"
+#include "game/workers/WorkerKVT.h"
+#include "tools/playtest/Autoplayer.h"
+#include "tools/playtest/Objects.h"
+#include "tools/playtest/Steps.h"
+
+namespace playtest {
+namespace {
+
+void Boot(Playthrough& play, Arguments&) {
+    play.Launch("Main");
+    if (!Pilot(play).WaitUntil([] { return AppManagerKVT::Ins() && AppManagerKVT::Ins()->IsInitialized; }, 30)) {
+        throw StepFailure("the game stays on the loading screen");
+    }
+    play.Advance(0.7);
+}
+
+Ref<WorkerSlotKVT> SlotThatCanMerge() {
+    const auto& slots = PlayerHouse()->slots;
+    const auto found = std::ranges::find_if(slots, [](const auto& slot) { return slot->CanMerge(); });
+    return found == slots.end() ? nullptr : *found;
+}
+
+template <class T>
+Ref<SceneObject> Nearest(const std::vector<Ref<T>>& candidates) {
+    const Ref<T> nearest = TransformExtensionKVT::Nearest(candidates, Player()->Position());
+    return nearest ? &nearest->Object() : nullptr;
+}
+
+/// A path, or a word for something whose place differs from run to run.
+Ref<SceneObject> Destination(const std::string& name) {
+    if (name == "@block") return Nearest(Scenes::FindAll<LuckyBlockKVT>());
+    if (name == "@drop") return Nearest(WorkerGenerator::Ins()->spawnedWorker);
+    if (name == "@twin")
+        return SlotThatCanMerge() ? Nearest(SlotThatCanMerge()->Object().GetComponentsInChildren<TextButtonPointKVT>())
+                                  : nullptr;
+    if (name != "@guide") return ObjectAt(name);
+    for (const auto& line : Scenes::FindAll<TutorialLineKVT>()) {
+        if (line->End()) return line->End();
+    }
+    return {};
+}
+
+void Goto(Playthrough& play, Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const Ref<SceneObject> target = Destination(name);
+    if (!target || !target->IsActive()) throw StepFailure(name + " is not there");
+    const bool untilPopup = arguments.Take("until") && arguments.Take("popup");
+    Pilot pilot(play);
+    pilot.clearsScreen = !untilPopup;
+    const float radius = target->GetComponent<LuckyBlockKVT>() ? 2 : 0.5f;
+    const auto isThere = [&] { return !target->IsActive() || (untilPopup && Time::Scale() == 0); };
+    if (!pilot.WalkTo(target, radius, isThere)) throw std::runtime_error("the walk does not get there");
+}
+
+void Fetch(Playthrough& play, Arguments& arguments) {
+    const bool untilTwins = arguments.Take("twins");
+    Autoplayer player(play, false);
+    for (int trips = 0; trips < 20; ++trips) {
+        if (player.Fetch([](const WorkerDataKVT&) { return true; }) && (!untilTwins || SlotThatCanMerge())) return;
+    }
+    throw std::runtime_error("twenty trips were not enough");
+}
+
+void Autoplay(Playthrough& play, Arguments& arguments) {
+    const double seconds = arguments.Number();
+    Autoplayer(play, arguments.Take("ads")).Play(seconds);
+}
+
+const StepFamily steps{
+    {.name = "boot", .usage = "", .run = Boot, .launches = true},
+    {"restart", "", Boot},
+    {"goto", "PATH|@block|@drop|@twin|@guide [until popup]", Goto},
+    {"fetch", "[twins]", Fetch},
+    {"autoplay", "SECONDS [ads]", Autoplay},
+};
+
+}  // namespace
+}  // namespace playtest
