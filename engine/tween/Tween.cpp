@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@ struct TweenState {
     bool IsEndless() const { return loops < 0; }
     double Length() const { return IsEndless() ? std::numeric_limits<double>::infinity() : double{seconds} * loops; }
 
+    /// What this frame adds to its time.
+    double Delta() const;
     void Begin();
     /// Shows the moment, and tells whether that is the end.
     bool Show(double time);
@@ -33,6 +36,7 @@ struct TweenState {
     float seconds = 0;
     tween::Motion motion;
     std::int64_t madeInFrame = Time::Frame();
+    double madeAt = CurrentOptions().clock->Seconds();
     Ease ease = Ease::OutQuad;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
@@ -66,7 +70,7 @@ private:
     void Advance() {
         for (std::size_t i = 0, count = playing.size(); i < count; ++i) {
             TweenState& tween = *playing[i];
-            const float delta = tween.realTime ? Time::RealDelta() : Time::Delta();
+            const double delta = tween.Delta();
             if (tween.inSequence || tween.madeInFrame == Time::Frame() || delta == 0) continue;
             tween.PlayTo(tween.elapsed + delta);
         }
@@ -90,6 +94,13 @@ std::shared_ptr<TweenState> Add(Owner owner, Owner target, float seconds, tween:
 }
 
 }  // namespace
+
+double TweenState::Delta() const {
+    if (!realTime) return Time::Delta();
+    if (begun) return Time::RealDelta();
+    // The frame that made it may have spent long on loading first, and that must not swallow the animation.
+    return std::min<double>(Time::RealDelta(), CurrentOptions().clock->Seconds() - madeAt);
+}
 
 void TweenState::Begin() {
     if (std::exchange(begun, true) || !motion.begin) return;

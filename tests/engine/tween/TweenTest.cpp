@@ -42,6 +42,15 @@ TEST_F(Tweens, OneCountsOnlyTimeAfterItWasMadeAndGoesOnWhileInactive) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Tweens, ASlowLoadBeforeOneIsMadeDoesNotCountForIt) {
+    Add<Probe>()->on["Start"] = [this] {
+        clock->Sleep(2);
+        MoveTo(6, 1).SetRealTime();
+    };
+    Step(31);
+    EXPECT_NEAR(X(), 3, 1e-4);
+}
+
 TEST_F(Tweens, OnlyRealTimeOnesMoveInAPause) {
     Time::SetScale(0);
     MoveTo(1, 0.1f);
