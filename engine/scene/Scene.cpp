@@ -43,6 +43,9 @@ SceneObject& Scene::Add(SceneObject* parent) {
 }
 
 void Scene::Move(SceneObject& object, SceneObject* newParent) {
+    // After `OnDestroy` it is too late to escape: it would linger, in a pool for one, and never be active again.
+    if (object.dying) QueueDestruction(object);
+
     const SceneObject* oldRoot = &object;
     while (oldRoot->parent) oldRoot = oldRoot->parent;
     object.keptAcrossScenes = !newParent && oldRoot->keptAcrossScenes;

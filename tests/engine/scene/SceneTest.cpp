@@ -102,6 +102,15 @@ TEST_F(SceneLife, AChildMovedAwayBeforeTheFrameEndsOutlivesItsParent) {
     }
 }
 
+TEST_F(SceneLife, AChildMovedAwayAfterItsOwnLastHookIsDestroyedAllTheSame) {
+    const auto root = Make(Family);
+    const auto child = root->Find("Child");
+    child->GetComponent<Probe>()->on["Destroy"] = [child] { child->SetParent(nullptr); };
+    root->Destroy();
+    Step();
+    EXPECT_FALSE(child);
+}
+
 TEST_F(SceneLife, ACloneRefersToItsOwnPartsAndStillToOutsiders) {
     const auto outsider = Add<Probe>();
     const auto original = Make(Family)->GetComponent<Probe>();
