@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,13 +54,20 @@ void AdCard::OnCreate() {
 }
 
 void AdCard::Place(Align position, std::optional<float> width, Color background) {
-    const Vec2 corner = FractionOf(position);
+    corner = FractionOf(position);
     const Vec2 size = frame->SizeDelta();
-    frame->SetAnchors(corner, corner);
-    frame->SetPivot(corner);
+    FollowSafeArea();
+    frame->SetPivot(*corner);
     frame->SetAnchoredPosition({0, 0});
     frame->SetSizeDelta({std::min(size.x, width.value_or(size.x)), size.y});
     if (backing) backing->SetTint(background);
+}
+
+void AdCard::FollowSafeArea() {
+    if (!corner) return;
+    const Rect safe = Screen::SafeArea();
+    const Vec2 anchor = (safe.min + safe.size * *corner) / Vec2(Screen::Size());
+    if (anchor != frame->AnchorMin()) frame->SetAnchors(anchor, anchor);
 }
 
 void AdCard::Present() {
@@ -74,6 +82,7 @@ void AdCard::Advance(float realSeconds) {
     tipAge += realSeconds;
     if (tipAge >= tipSeconds) NextTip();
     ShowProgress();
+    FollowSafeArea();
     if (closesItself && HasRunOut()) OnDismissed.Raise();
 }
 

@@ -50,7 +50,7 @@ public:
     void Advance(float realSeconds);
     bool HasRunOut() const { return elapsed >= duration; }
 
-    /// Puts a view at that edge or corner, no wider than content made it.
+    /// Puts a view at that edge or corner of the safe area, no wider than content made it.
     void Place(engine::Align position, std::optional<float> width, engine::Color background);
 
     void OnCreate() override;
@@ -61,6 +61,7 @@ public:
 private:
     void NextTip();
     void ShowProgress();
+    void FollowSafeArea();
 
     engine::Ref<AdTips> tips;
     engine::Ref<engine::RectTransform> frame;
@@ -78,6 +79,7 @@ private:
     float tipSeconds = 12;      ///< Until the next tip.
     bool closesItself = false;  ///< When it has run out, or is tapped.
 
+    std::optional<engine::Vec2> corner;  ///< Of a view that was placed, as a fraction of the safe area.
     float elapsed = 0;
     float tipAge = 0;
 };

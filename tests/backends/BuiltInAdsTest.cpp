@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/gui/GUIControllerKVT.h"
 #include "services/ads/AdManager.h"
 #include "services/loading/LoadingGUI.h"
@@ -41,6 +42,17 @@ TEST_F(BuiltInAdsTest, LoadingEndsWithinThreeSeconds) {
     Advance(2);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Tap("BannerAd/Frame/Body"));
+}
+
+TEST_F(BuiltInAdsTest, TheBannerKeepsToTheSafeArea) {
+    Advance(3);
+    AdManager::Ins()->ActiveBanner(true);
+    const auto banner = Scenes::FindObject("BannerAd/Frame")->GetComponent<RectTransform>();
+    EXPECT_LT(glm::distance(banner->ScreenPosition(), {640, 0}), 0.01f);
+
+    Screen::SetSafeArea({{100, 30}, {1180, 690}});
+    Step();
+    EXPECT_LT(glm::distance(banner->ScreenPosition(), {690, 30}), 0.01f);
 }
 
 TEST_F(BuiltInAdsTest, ARewardIsEarnedByWatchingToTheEndAndNotByLeavingEarly) {
