@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "services/remoteconfig/ApiRemoteData.h"
 #include "tests/services/ServicesTest.h"
 #include "tests/support/LoopbackServer.h"
@@ -18,6 +21,14 @@ struct Tuning : Component, IRemoteTarget {
     float speed = 1.5f;
     std::string greeting = "hi";
     bool useRate = false;
+};
+
+struct UnavailableService : backends::RemoteConfigClient {
+    using RemoteConfigClient::RemoteConfigClient;
+
+    void CheckDependencies(Callback<bool> done) override {
+        Later([done] { done(false); });
+    }
 };
 
 class RemoteConfigTest : public ServicesTest {
@@ -79,6 +90,21 @@ TEST_F(RemoteConfigTest, ValuesThatDoNotConvertChangeNothingElse) {
     for (const char* key : {"level_remote_int", "level_remote_float", "level_remote_bool", "Settings"}) {
         EXPECT_FALSE(Prefs::Has(key)) << key;
     }
+}
+
+TEST_F(RemoteConfigTest, AServiceThatCannotRunLeavesTheStoredCopiesAndHoldsAllEvents) {
+    folder.Write("remote-config.json", R"({"level": 7})");
+    Prefs::SetInt("level_remote_int", 4);
+    CreateServices<UnavailableService>();
+    tuning = Add<Tuning>();
+    RemoteConfigManager::Ins()->Bind(tuning);
+    FirebaseLogger::Ins()->LogEvent("held");
+    Advance(1);
+
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("failed to initialise")));
+    EXPECT_FALSE(RemoteConfigManager::HasArrived());
+    EXPECT_EQ(tuning->level, 4);
+    EXPECT_EQ(folder.Read("analytics.jsonl"), "");
 }
 
 TEST_F(RemoteConfigTest, ABadAnswerCompletesOnTheValuesOfTheLastGoodOne) {

@@ -11,9 +11,10 @@ class ServicesTest : public EngineTest {
 protected:
     ServicesTest() { UseDataFolder(); }
 
+    template <class RemoteService = backends::RemoteConfigClient>
     void CreateServices() {
         ads = engine::Provide<API::IAdNetwork, ScriptedAds>();
-        engine::Provide<API::IRemoteConfig, backends::RemoteConfigClient>(limits);
+        engine::Provide<API::IRemoteConfig, RemoteService>(limits);
         engine::Provide<API::IAnalytics, backends::AnalyticsLog>();
         engine::Provide<API::IAttribution, backends::AttributionLog>();
         Make(R"({"from": "Templates/Services"})");
