@@ -31,9 +31,18 @@ private:
 };
 
 /// Marks the object that holds the publisher's services.
-class CorvoPublisher : public NQExtension::Singleton<CorvoPublisher> {};
+class CorvoPublisher : public NQExtension::Singleton<CorvoPublisher> {
+public:
+    /// Where an authoring tool offers it, and its configuration.
+    static constexpr std::string_view ServicesMenuLabel = "Publisher/Add services";
+    static constexpr std::string_view ConfigurationMenuLabel = "Publisher/Configuration";
+};
 
 namespace PublisherConst {
+/// The headings under which an authoring tool groups the set-up.
+inline constexpr std::string_view AdsGroup = "Ads";
+inline constexpr std::string_view AnalyticsGroup = "Analytics";
+inline constexpr std::string_view ConsentGroup = "Consent";
 
 inline constexpr std::string_view AnalyticsConfigFileName = "analytics-services.json";
 inline constexpr std::string_view RemoteKeySuffixes = "android";
