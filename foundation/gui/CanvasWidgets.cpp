@@ -41,10 +41,13 @@ void ImageFillFollowKVT::Describe(Fields<ImageFillFollowKVT>& fields) {
     fields.Require<RectTransform>().Add("followImage", &ImageFillFollowKVT::followImage);
 }
 
-void ImageFillFollowKVT::OnCreate() { rect = GetComponent<RectTransform>(); }
+void ImageFillFollowKVT::OnCreate() {
+    rect = GetComponent<RectTransform>();
+    imageRect = followImage->Rectangle();
+}
 
 void ImageFillFollowKVT::OnUpdate() {
-    rect->SetAnchoredPosition({followImage->Rectangle().Size().x * (followImage->FillAmount() - 0.5f), 0});
+    rect->SetAnchoredPosition({imageRect->Size().x * (followImage->FillAmount() - 0.5f), 0});
 }
 
 }  // namespace NQExtension::inline UI

@@ -48,6 +48,7 @@ public:
 private:
     engine::Ref<engine::Image> followImage;
     engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::RectTransform> imageRect;
 };
 
 }  // namespace NQExtension::inline UI

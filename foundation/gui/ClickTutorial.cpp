@@ -63,7 +63,8 @@ void TutorialHoleController::Describe(Fields<TutorialHoleController>& fields) { 
 
 bool TutorialHoleController::IsRaycastLocationValid(Vec2 screenPoint, Ref<Camera>) {
     if (!IsActiveAndEnabled()) return true;
-    IsInTutorialZone = GetComponent<RectTransform>()->ContainsScreenPoint(screenPoint);
+    if (!m_RectTransform) m_RectTransform = GetComponent<RectTransform>();
+    IsInTutorialZone = m_RectTransform->ContainsScreenPoint(screenPoint);
     return !*IsInTutorialZone;
 }
 

@@ -44,6 +44,9 @@ public:
     bool IsRaycastLocationValid(engine::Vec2 screenPoint, engine::Ref<engine::Camera> camera) override;
 
     static inline engine::Static<bool> IsInTutorialZone;  ///< The last point tested lay in a hole.
+
+private:
+    engine::Ref<engine::RectTransform> m_RectTransform;
 };
 
 /// A rectangle to highlight.

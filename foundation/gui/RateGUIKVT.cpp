@@ -14,7 +14,10 @@ const Register<RateStarKVT, RateGUIKVT> classes;
 
 void RateStarKVT::Describe(Fields<RateStarKVT>& fields) { fields.Add("starImage", &RateStarKVT::starImage); }
 
-void RateStarKVT::OnStart() { GetComponent<Button>()->OnClick.Add(this, &RateStarKVT::Click); }
+void RateStarKVT::OnStart() {
+    getButton = GetComponent<Button>();
+    getButton->OnClick.Add(this, &RateStarKVT::Click);
+}
 
 void RateStarKVT::SetSprite(Ref<Sprite> sprite) { CanvasUIExtension::SetSprite(starImage, sprite); }
 

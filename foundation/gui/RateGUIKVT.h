@@ -26,6 +26,7 @@ public:
 
 private:
     engine::Ref<engine::Image> starImage;
+    engine::Ref<engine::Button> getButton;
     int star = 0;  ///< From 1.
 };
 

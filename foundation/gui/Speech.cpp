@@ -21,7 +21,7 @@ void Speech::Describe(Fields<Speech>& fields) {
 void Speech::OnStart() { mainButton->OnClick.Add(this, &Speech::OnClick); }
 
 void Speech::OnUpdate() {
-    if (!conversationContents.empty() && !IsTexting() && Time::Now() > timeFinish + maxTimeWait) NextSpeech();
+    if (!conversationContents.empty() && !isTexting && Time::Now() > timeFinish + maxTimeWait) NextSpeech();
 }
 
 void Speech::StartConversation(std::vector<std::string> contents, Callback<> finish) {
@@ -39,18 +39,23 @@ void Speech::NextSpeech() {
     const auto show = [this](std::string_view typed) { speechText->SetText(typed); };
     show("");
     textingTween.Kill();
+    isTexting = true;
     textingTween = tween::Type(this, line, timeDoText * static_cast<float>(line.size()), show)
                        .SetEase(Ease::Linear)
-                       .OnComplete([this] { timeFinish = Time::Now(); });
+                       .OnComplete([this] {
+                           isTexting = false;
+                           timeFinish = Time::Now();
+                       });
 }
 
 void Speech::FinishConversation() {
     textingTween.Kill();
+    isTexting = false;
     conversationContents.clear();
     Object().SetActive(false);
     onFinishConversation.RunOnce();  // Last, since it may start the next conversation.
 }
 
-void Speech::OnClick() { IsTexting() ? textingTween.Complete() : NextSpeech(); }
+void Speech::OnClick() { isTexting ? textingTween.Complete() : NextSpeech(); }
 
 }  // namespace NQExtension::inline UI

@@ -29,8 +29,6 @@ public:
     void OnUpdate() override;
 
 private:
-    bool IsTexting() const { return !textingTween.IsDone(); }
-
     engine::Ref<engine::Button> mainButton;
     engine::Ref<engine::Label> speechText;
     float timeDoText = 0;   ///< Seconds a character.
@@ -39,6 +37,7 @@ private:
     int conversationIndex = 0;
     engine::Callback<> onFinishConversation;
     engine::Tween textingTween;
+    bool isTexting = false;
     double timeFinish = 0;
 };
 

@@ -17,9 +17,8 @@ std::string TimerKVT::GetCountDownFormat(int second, TimerType type) {
     return type == TimerType::minute ? DateTimeExtensionKVT::ToMinuteFormat(second) : std::to_string(second);
 }
 
-Ref<Label> TimerKVT::CountDownText() const { return GetComponent<Label>(); }
-
 void TimerKVT::CountDown(int second, Callback<> finish) {
+    if (!countDownText) countDownText = GetComponent<Label>();
     currentSecond = second;
     ieCountDown.Stop();
     const RoutineHandle started = NQEManagerKVT::Ins()->StartRoutine(IECountDown(std::move(finish)));
@@ -36,7 +35,7 @@ void TimerKVT::StopCountDown(bool completely) {
 
 Routine TimerKVT::IECountDown(Callback<> finish) {
     while (currentSecond > 0) {
-        CountDownText()->SetText(GetCountDownFormat(currentSecond--, type));
+        countDownText->SetText(GetCountDownFormat(currentSecond--, type));
         co_await RealSeconds(1);
         while (isStop) co_await NextFrame();
     }

@@ -27,13 +27,15 @@ public:
     void ContinueCountDown() { isStop = false; }
 
     void SetType(TimerType value) { type = value; }
-    engine::Ref<engine::Label> CountDownText() const;
+    /// None before the first countdown.
+    engine::Ref<engine::Label> CountDownText() const { return countDownText; }
     int CurrentSecond() const { return currentSecond; }
 
 private:
     engine::Routine IECountDown(engine::Callback<> finish);
 
     TimerType type = TimerType::hour;
+    engine::Ref<engine::Label> countDownText;
     engine::RoutineHandle ieCountDown;
     bool isStop = false;
     int currentSecond = 0;
