@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/support/InterfaceTest.h"
@@ -60,6 +62,25 @@ TEST_F(InterfaceDrawingTest, ASlicedSpriteKeepsItsRim) {
 
     EXPECT_EQ(At(2, 36), "00FF00");
     EXPECT_EQ(At(8, 36), "0000FF");
+}
+
+TEST_F(InterfaceDrawingTest, ARawImageShowsAPortraitUprightAndClearAroundIt) {
+    Resources::AddFile("Sprites/Red.svg",
+                       R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+    const auto studio = Make(R"({"components": {"Camera": {"clearColor": "#0000"}}, "children": {"UpperRight": {
+        "position": [2, 2, 5], "components": {
+        "SpriteRenderer": {"sprite": "Sprites/Red", "size": 4}}}}})");
+    const auto portrait = std::make_shared<RenderTexture>(Int2{32, 32});
+    studio->GetComponent<Camera>()->targetTexture = *portrait;
+    studio->GetComponent<Camera>()->Render();
+    studio->SetActive(false);
+
+    MakeCanvas(R"("Back": {"components": {"Image": {"tint": "#00f"}}}, "Portrait": {"components": {"RawImage": {}}})")
+        ->GetComponentInChildren<RawImage>()
+        ->SetTexture(portrait);
+    EXPECT_EQ(At(90, 50), "FF0000");
+    EXPECT_EQ(At(90, 20), "0000FF");
+    EXPECT_EQ(At(30, 50), "0000FF");
 }
 
 TEST_F(InterfaceDrawingTest, TextIsCentredOutlinedAndColouredByItsTags) {
