@@ -80,6 +80,8 @@ int ReadAll(sqlite3* database, SavedValues& values) {
 /// A plain error here means that the table is gone, as in a file cut to nothing.
 bool MeansDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
 
+std::string ReplacementOf(const std::string& file) { return file + ".new"; }
+
 bool Exists(const std::string& file) {
     std::error_code ignored;
     return fs::exists(file, ignored);
@@ -101,6 +103,10 @@ SaveFile::SaveFile(std::string folder)
 }
 
 SavedValues SaveFile::Load() {
+    // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
+    std::error_code ignored;
+    if (!Exists(path)) fs::rename(ReplacementOf(path), path, ignored);
+
     SavedValues values;
     const Outcome outcome = Exists(path) ? Read(path, values) : Outcome::Read;
     if (outcome == Outcome::Unreadable) {
@@ -128,7 +134,7 @@ SavedValues SaveFile::Recover() {
     Log::Warning("The save is damaged; {}", hasGoodCopy ? "going on from the last good start" : "starting afresh");
 
     // The replacement is complete before the damaged file moves, so that a full disk never leaves no save at all.
-    const std::string replacement = path + ".new";
+    const std::string replacement = ReplacementOf(path);
     std::error_code error;
     if (hasGoodCopy) fs::copy_file(goodCopy, replacement, fs::copy_options::overwrite_existing, error);
     isStillDamaged = error || !SetAside(path);
@@ -159,7 +165,7 @@ bool SaveFile::Connect() {
 }
 
 void SaveFile::KeepGoodCopy() {
-    const std::string unfinished = goodCopy + ".new";
+    const std::string unfinished = ReplacementOf(goodCopy);
     std::error_code ignored;
     fs::remove(unfinished, ignored);
     const Statement copy = Prepare(database.get(), "VACUUM INTO ?");

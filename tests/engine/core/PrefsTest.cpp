@@ -68,6 +68,16 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
     EXPECT_EQ(Prefs::GetInt("money"), 6);
 }
 
+TEST_F(Saves, ARecoveryThatWasCutShortIsFinishedAtTheNextStart) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    folder.Write("save.db.new", folder.Read("save.db.good"));
+    std::filesystem::remove(folder.Path() + "/save.db");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+}
+
 TEST_F(Saves, AWriteThatMeetsALockIsKeptAndTriedAgain) {
     {
         const Intruder lock(folder.Path(), "BEGIN IMMEDIATE");
