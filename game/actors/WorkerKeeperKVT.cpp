@@ -11,10 +11,13 @@
 #include "game/actors/IStealer.h"
 #include "game/actors/NavmeshAgentControllerKVT.h"
 #include "game/actors/PlayerKVT.h"
+#include "game/app/AppRemoteDatasKVT.h"
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/app/GameplayManagerKVT.h"
+#include "game/economy/Boosters.h"
 #include "game/economy/Equipment.h"
+#include "game/workers/ItemStorageKVT.h"
 #include "game/world/WorldManagerKVT.h"
 
 namespace {
@@ -68,6 +71,9 @@ void WorkerKeeperKVT::Attack(Ref<IStealer> target) {
     IsAttacking = true;
     Object().SetRotation(TransformExtensionKVT::GetCharacterLookRotation(Object(), target->GetPosition()));
     AgentController->StopMove();
+    const bool threatensLoot =
+        target->GetInstanceID() == Player()->GetInstanceID() && Player()->workerCollector->HasUnsecuredWorker();
+    if (threatensLoot && AppRemoteDatasKVT::Ins()->ShowShieldPopup) BoosterManagerPMR::Ins()->ShowShield();
     const auto hit = [this, target] {
         target->KnockUp(Flat(target->GetPosition() - Position()), knockForce, knockSpeed);
     };

@@ -19,6 +19,8 @@
 #include "game/app/GameplayManagerKVT.h"
 #include "game/app/NotifyGUIPMR.h"
 #include "game/ui/CurrencyGUI.h"
+#include "game/ui/GetMoneyGUIPMR.h"
+#include "game/ui/PickaxeGUI.h"
 #include "game/ui/PlayGUIKVT.h"
 #include "game/workers/WorkerDataKVT.h"
 #include "game/world/WorldDataKVT.h"
@@ -58,6 +60,8 @@ void AppManagerKVT::OnStart() {
 
 void AppManagerKVT::OnUpdate() {
     ShaderGlobals::SetFloat("_GlobalTimeScale", static_cast<float>(Time::RealNow()));
+    if (Input::WasPressed(Key::P) && IsInitialized) OpenScreen<PickaxeGUI>();
+    if (Input::WasPressed(Key::I) && IsInitialized) OpenScreen<GetMoneyGUIPMR>();
     if (Input::WasPressed(Key::N)) Application::SetTargetFrameRate(40);
 }
 

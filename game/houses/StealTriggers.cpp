@@ -5,6 +5,7 @@
 #include "game/actors/PlayerKVT.h"
 #include "game/app/Game.h"
 #include "game/houses/WorkerHouseKVT.h"
+#include "game/ui/RebirthGUI.h"
 #include "game/workers/ItemStorageKVT.h"
 
 namespace {
@@ -31,6 +32,7 @@ void StealTriggerKVT::OnCharacterStay(CapsuleMover& character) {
 void StealTriggerKVT::OnCharacterEnter(CapsuleMover& character) {
     const auto player = character.GetComponent<PlayerKVT>();
     if (!player || !player->workerCollector->CollectedWorker || workerHouse->HasAvailableSlot()) return;
+    OpenScreen<RebirthGUI>();
     Notify("Full slot! Rebirth to unlock more slots");
 }
 

@@ -14,6 +14,12 @@
 #include "game/economy/Equipment.h"
 #include "game/houses/RebirthData.h"
 #include "game/houses/WorkerSlotKVT.h"
+#include "game/ui/CollectionGUIKVT.h"
+#include "game/ui/EventGUI.h"
+#include "game/ui/PickaxeGUI.h"
+#include "game/ui/RebirthGUI.h"
+#include "game/ui/SettingGUIKVT.h"
+#include "game/ui/SkinGUIPMR.h"
 #include "game/workers/ItemStorageKVT.h"
 #include "game/world/WorldDataKVT.h"
 #include "services/ads/AdManager.h"
@@ -32,7 +38,13 @@ void PlayGUIKVT::Describe(Fields<PlayGUIKVT>& fields) {
 }
 
 void PlayGUIKVT::OnStart() {
+    Bind(*pauseButton, "setting", [] { OpenScreen<SettingGUIKVT>(); });
     Bind(*refreshButton, "refresh_position", [] { GameplayManagerKVT::Ins()->RefreshPosition(); });
+    Bind(*rebirthButton, "rebirth", [] { OpenScreen<RebirthGUI>(); });
+    Bind(*eventButton, "event", [] { OpenScreen<EventGUI>(); });
+    Bind(*skinButton, "skin", [] { OpenScreen<SkinGUIPMR>(); });
+    Bind(*pickaxeButton, "pickaxe", [] { OpenScreen<PickaxeGUI>(); });
+    Bind(*collectionButton, "collection", [] { OpenScreen<CollectionGUIKVT>(); });
 }
 
 void PlayGUIKVT::Bind(Button& button, std::string_view id, void (*action)()) {
