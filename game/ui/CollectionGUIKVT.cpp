@@ -33,7 +33,7 @@ void IndexTabKVT::OnStart() {
 
 void IndexTabKVT::SetQuality(WorkerQuality value) {
     quality = value;
-    iconImage->SetSprite(AppManagerKVT::Ins()->GetQualityIcon(value));
+    if (const auto icon = AppManagerKVT::Ins()->GetQualityIcon(value)) iconImage->SetSprite(icon);
 }
 
 void IndexTabKVT::SetSelect(bool selected) {

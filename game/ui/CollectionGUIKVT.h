@@ -35,7 +35,7 @@ public:
 
 private:
     Ref<TogglerGroupKVT> toggler;
-    Ref<Image> iconImage;
+    Ref<Image> iconImage;  ///< Keeps its own picture for a quality that has no icon.
     Ref<Button> button;
     bool isSelected = false;
     WorkerQuality quality = WorkerQuality::Normal;
