@@ -1,5 +1,6 @@
 #include "tools/playtest/Objects.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Scenes.h"
@@ -12,6 +13,10 @@ namespace {
 
 bool HasName(const SceneObject& object, std::string_view name) {
     if (name == "@home") return PlayerHouse() && &PlayerHouse()->Object() == &object;
+    if (name.starts_with('[') && object.Parent()) {
+        const auto siblings = object.Parent()->Children();
+        return name == fmt::format("[{}]", std::ranges::find(siblings, &object) - siblings.begin() + 1);
+    }
     return object.Name() == name || PlainName(object) == name;
 }
 
