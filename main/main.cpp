@@ -16,7 +16,7 @@ int main() {
         Provide<InputDevices>();
         Provide<AudioDevice>();
         backends::ProvideBuiltIn();
-        game.Start("Samples/Showcase");
+        game.Start("Main");
         game.Run();
         return EXIT_SUCCESS;
     } catch (const StartupError& error) {
