@@ -5,11 +5,13 @@
 #include "game/actors/PlayerKVT.h"
 #include "game/app/AppManagerKVT.h"
 #include "game/app/Game.h"
+#include "game/economy/Trader.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/WorldButtons.h"
 #include "game/workers/LuckyBlockKVT.h"
+#include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerGenerator.h"
 #include "game/workers/WorkerKVT.h"
 #include "tools/playtest/Autoplayer.h"
@@ -65,11 +67,22 @@ void Goto(Playthrough& play, Arguments& arguments) {
     if (!pilot.WalkTo(target, radius, isThere)) throw std::runtime_error("the walk does not get there");
 }
 
+bool IsAnything(const WorkerDataKVT&) { return true; }
+
+bool IsNewFamily(const WorkerDataKVT& worker) {
+    return !PlayerHouse()->HasWorker([&](const WorkerDataKVT& held) { return held.SameRebirth(worker); });
+}
+
 void Fetch(Playthrough& play, Arguments& arguments) {
     const bool untilTwins = arguments.Take("twins");
+    const bool untilTrade = arguments.Take("trade");
+    const auto isEnough = [=] {
+        return (!untilTwins || SlotThatCanMerge()) &&
+               (!untilTrade || Scenes::FindAll<Trader>().at(0)->HasCompleteTrade());
+    };
     Autoplayer player(play, false);
     for (int trips = 0; trips < 20; ++trips) {
-        if (player.Fetch([](const WorkerDataKVT&) { return true; }) && (!untilTwins || SlotThatCanMerge())) return;
+        if (player.Fetch(untilTrade ? IsNewFamily : IsAnything) && isEnough()) return;
     }
     throw std::runtime_error("twenty trips were not enough");
 }
@@ -83,7 +96,7 @@ const StepFamily steps{
     {.name = "boot", .usage = "", .run = Boot, .launches = true},
     {"restart", "", Boot},
     {"goto", "PATH|@block|@drop|@twin|@guide [until popup]", Goto},
-    {"fetch", "[twins]", Fetch},
+    {"fetch", "[twins|trade]", Fetch},
     {"autoplay", "SECONDS [ads]", Autoplay},
 };
 

@@ -1,0 +1,79 @@
+#include "engine/scene/Scenes.h"
+#include "game/actors/PlayerKVT.h"
+#include "game/economy/Trader.h"
+#include "game/ui/GuideLines.h"
+#include "game/ui/TradeGUI.h"
+#include "game/workers/ItemStorageKVT.h"
+#include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+class Trading : public ScreenTest {
+protected:
+    Trading() {
+        Boot();
+        trader = Scenes::FindAll<Trader>().at(0);
+    }
+
+    void Visit() { OpenScreen<TradeGUI>()->SetTrader(trader); }
+    TradeData Offer(int rung) const {
+        const auto reward = Zorblet(rung)->RareWorkers.front();
+        return {BigNumberKVT(100), reward, trader->GetRequireTrade(*reward)};
+    }
+
+    Ref<Trader> trader;
+};
+
+using TraderWindow = EngineTest;
+
+TEST_F(TraderWindow, ShiftsToFitTheLadder) {
+    EXPECT_EQ(Trader::GetRange(20, 1, 3), std::pair(0, 6));
+    EXPECT_EQ(Trader::GetRange(20, 10, 3), std::pair(7, 13));
+    EXPECT_EQ(Trader::GetRange(20, 18, 3), std::pair(13, 19));
+    EXPECT_EQ(Trader::GetRange(4, 9, 3), std::pair(0, 3));
+}
+
+TEST_F(Trading, TheButtonTradesTheOfferOnShowEvenBeforeTheListIsRevealed) {
+    trader->testData = {Offer(4), Offer(5), Offer(6)};
+    Visit();
+    Settle();
+    Tap(In<TradeGUI>("List")->Children()[2]->GetComponent<TradeItem>());
+
+    trader->testData = {Offer(9), Offer(12), Offer(9)};
+    Stock(Zorblet(8));
+    SetMoney(150);
+    trader->OnUpdateList();
+    Tap(In<TradeGUI>("Offer/Pay"));
+    Step(3);
+    EXPECT_TRUE(IsShown("You dont have " + Zorblet(7)->Name));
+
+    Stock(Zorblet(7));
+    EXPECT_TRUE(trader->GetComponent<TutorialPointKVT>()->IsShowing());
+    trader->OnUpdateList();
+    Tap(In<TradeGUI>("Offer/Pay"));
+    ASSERT_TRUE(Player()->workerCollector->CollectedWorker);
+    EXPECT_EQ(Player()->workerCollector->CollectedWorker->Data, Offer(9).RewardWorker);
+    EXPECT_EQ(Money(), 50);
+    EXPECT_FALSE(PlayerHouse()->HasWorker());
+    EXPECT_FALSE(trader->GetComponent<TutorialPointKVT>()->IsShowing());
+
+    Settle();
+    Visit();
+    Settle();
+    EXPECT_EQ(In<TradeGUI>("List")->Children().size(), 1u) << "both offers of that reward are gone";
+}
+
+TEST_F(Trading, ARewardWithoutAVariantOrTooLowOnTheLadderIsNotOffered) {
+    for (const auto& worker : CurrentWorld()->Workers->Datas) {
+        worker->RareWorkers.assign(worker->Index % 2, Zorblet(1));
+    }
+    trader->RefreshList();
+    Visit();
+    Settle();
+    EXPECT_TRUE(IsShown("No offers left"));
+    EXPECT_FALSE(In<TradeGUI>("Offer/Pay")->IsActive());
+}
+
+}  // namespace
