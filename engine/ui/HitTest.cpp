@@ -94,7 +94,12 @@ std::optional<Rect> HitTest::VisibleRect(const SceneObject& object) {
 
 std::optional<Vec2> HitTest::ReachablePoint(const SceneObject& object) {
     const std::optional<Rect> area = VisibleRect(object);
-    if (!area) return std::nullopt;
+    if (!area) {
+        for (const SceneObject* child : object.Children()) {
+            if (const std::optional<Vec2> point = ReachablePoint(*child)) return point;
+        }
+        return std::nullopt;
+    }
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
             const Vec2 point = area->min + area->size * Vec2(x, y);

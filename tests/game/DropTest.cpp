@@ -47,10 +47,13 @@ TEST_F(Drops, AWeakPickaxeIsHelpedUpAndTheQuantityFollowsLuck) {
 }
 
 TEST_F(Drops, AQualityComesFromTheBlockOrAFullPityAndOtherwiseFromTheDraw) {
-    const auto generator = Generator(R"("rebirthPity": {"MaxTry": 999}, "qualityPities": [{"Data": "Diamond", "Pity": {"MaxTry": 2}}])");
+    const auto generator =
+        Generator(R"("rebirthPity": {"MaxTry": 999}, "qualityPities": [{"Data": "Diamond", "Pity": {"MaxTry": 2}}])");
     using enum WorkerQuality;
-    const std::pair<WorkerQuality, WorkerQuality> blocksAndDrops[] = {{Normal, Normal}, {Lava, Lava}, {Normal, Normal}, {Normal, Diamond}, {Normal, Normal}};
-    for (const auto& [block, drop] : blocksAndDrops) EXPECT_EQ(generator->SpawnWorker(*common, point, block)->Data->Quality, drop);
+    const std::pair<WorkerQuality, WorkerQuality> blocksAndDrops[] = {
+        {Normal, Normal}, {Lava, Lava}, {Normal, Normal}, {Normal, Diamond}, {Normal, Normal}};
+    for (const auto& [block, drop] : blocksAndDrops)
+        EXPECT_EQ(generator->SpawnWorker(*common, point, block)->Data->Quality, drop);
 }
 
 TEST_F(Drops, TheRebirthPityGrantsOnlyWhatTheHouseLacks) {
@@ -85,7 +88,8 @@ TEST_F(Drops, AnExitWithoutAnEnterDoesNotHideTheNextEnter) {
 TEST_F(Drops, EveryTypeHasAZoneAndTheFirstFillOutlivesTheLoad) {
     for (const auto& generator : Scenes::FindAll<BlockGeneratorKVT>()) {
         EXPECT_TRUE(BlockManager::Ins()->zones->GetRandZone(generator->data->SpawnConfig)) << generator->data->ID;
-        EXPECT_GE(std::ssize(generator->spawnedBlocks), static_cast<int>(generator->data->GetQuantity(0))) << generator->data->ID;
+        EXPECT_GE(std::ssize(generator->spawnedBlocks), static_cast<int>(generator->data->GetQuantity(0)))
+            << generator->data->ID;
     }
 }
 

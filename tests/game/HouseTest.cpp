@@ -69,7 +69,9 @@ TEST_F(Houses, EachRequirementNeedsAWorkerOfItsOwnInAnyQuality) {
 
 TEST_F(Houses, EveryFloorWithAnOpenSlotShows) {
     const auto hasGroundUnder = [](const Ref<WorkerSlotKVT>& slot) {
-        return Physics::Raycast(slot->movePoint->Position() + axis::Up, -axis::Up, 2, {LayerMask::All(), Triggers::Ignore}).has_value();
+        return Physics::Raycast(slot->movePoint->Position() + axis::Up, -axis::Up, 2,
+                                {LayerMask::All(), Triggers::Ignore})
+            .has_value();
     };
     EXPECT_FALSE(hasGroundUnder(PlayerHouse()->slots[10]));
     PlayerHouse()->UnlockSlot(9);
@@ -185,7 +187,8 @@ TEST_F(Houses, TokensComeFromTheBankOrOneAdAtATime) {
         bool showsAd, isPaid;
         int left;
     };
-    for (const Case one : {Case{5, 3, false, true, 2}, {1, 1, true, true, 0}, {1, 3, true, false, 2}, {2, 3, true, true, 0}}) {
+    for (const Case one :
+         {Case{5, 3, false, true, 2}, {1, 1, true, true, 0}, {1, 3, true, false, 2}, {2, 3, true, true, 0}}) {
         Advance(3);
         bool isPaid = false;
         AdsTokenManager::Ins()->SetWatchCount(one.bank);
