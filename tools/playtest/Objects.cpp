@@ -37,6 +37,10 @@ std::string_view PlainName(const SceneObject& object) {
 }
 
 Ref<SceneObject> FindBySuffix(std::string_view suffix) {
+    constexpr std::string_view any = "any:";
+    const bool takesAny = suffix.starts_with(any);
+    if (takesAny) suffix.remove_prefix(any.size());
+
     std::vector<SceneObject*> found;
     for (const SceneObject* root : Scenes::Roots()) {
         root->Visit(Search::IncludeInactive, [&](SceneObject& object) {
@@ -47,7 +51,7 @@ Ref<SceneObject> FindBySuffix(std::string_view suffix) {
 
     const Ref<SceneObject> first = found.front();
     std::erase_if(found, [](const SceneObject* object) { return !object->IsActive(); });
-    if (found.size() > 1) {
+    if (found.size() > 1 && !takesAny) {
         throw StepFailure(fmt::format("{} could be {} or {}", suffix, found[0]->Path(), found[1]->Path()));
     }
     return found.empty() ? first : found.front();
