@@ -15,8 +15,12 @@ namespace {
 constexpr float Overhang = 32;
 
 float FadeOf(const WorldSign& sign, Vec3 position, const View& view) {
+    // Right before the camera it would fill the screen.
+    constexpr float GoneWithin = 3.5f;
+    constexpr float WholeFrom = 5;
     const float distance = glm::distance(position, view.position);
-    return Clamp01((sign.fadeFar - distance) / std::max(sign.fadeFar - sign.fadeNear, 0.001f));
+    return Clamp01((distance - GoneWithin) / (WholeFrom - GoneWithin)) *
+           Clamp01((sign.fadeFar - distance) / std::max(sign.fadeFar - sign.fadeNear, 0.001f));
 }
 
 float FlatScale(const SceneObject& object) {

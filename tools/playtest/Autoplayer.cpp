@@ -7,6 +7,7 @@
 #include "foundation/gui/ItemViewKVT.h"
 #include "game/actors/HealthKVT.h"
 #include "game/actors/PlayerKVT.h"
+#include "game/actors/WorkerKeeperKVT.h"
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/economy/Equipment.h"
@@ -37,6 +38,11 @@ constexpr int BlocksPerTrip = 4;
 
 Ref<WorkerKVT> Carried() { return Player()->workerCollector->CollectedWorker; }
 float DistanceTo(const Component& other) { return glm::distance(other.Position(), Player()->Position()); }
+
+bool IsKeeperWithin(float distance) {
+    return std::ranges::any_of(Scenes::FindAll<WorkerKeeperKVT>(),
+                               [=](const auto& keeper) { return DistanceTo(*keeper) < distance; });
+}
 
 int CountAtHome(const WorkerDataKVT& family) {
     return PlayerHouse()->CountWorker(
@@ -95,11 +101,11 @@ void Autoplayer::Play(double seconds) {
     for (const double end = pilot.play.Seconds() + seconds; pilot.play.Seconds() < end;) {
         MakeRoom();
         if (!Fetch(IsWorthCarrying)) pilot.play.Advance(1);
-        ReportProgress();
+        pace.Look(Minutes());
         Collect();
         Rebirth();
         BuyPickaxe();
-        ReportProgress();
+        pace.Look(Minutes());
         Merge();
         LockUp();
     }
@@ -126,7 +132,9 @@ bool Autoplayer::Break(Ref<LuckyBlockKVT> block) {
 
 bool Autoplayer::Grab(Ref<WorkerKVT> worker) {
     pilot.WaitUntil([] { return !Player()->IsKnockedOut && !Player()->IsStunning; }, 5);
-    return Press(worker->Object(), "Grab") && Carried();
+    if (!pilot.WalkTo(worker->Object(), 1.5f)) return false;
+    pilot.WaitUntil([] { return !IsKeeperWithin(9); }, 25);
+    return worker->IsActiveAndEnabled() && Press(worker->Object(), "Grab") && Carried();
 }
 
 bool Autoplayer::CarryHome() {
@@ -203,21 +211,6 @@ void Autoplayer::Rebirth() {
     pilot.TapAny({"Rebirth"}, OpenMenu("Rebirth", "RebirthGUI"));
     pilot.ClearScreen();
     pilot.play.Advance(2.5);
-}
-
-void Autoplayer::ReportProgress() {
-    const DataManagerKVT& hub = *DataManagerKVT::Ins();
-    const auto best = CurrentWorld()->HighestOwnWorker();
-    const std::string now[] = {
-        best->OwnCount() > 0 ? fmt::format("zorblet {} {}", best->Index, best->ID) : "",
-        "pickaxe " + hub.Pickaxes->GetLastOwn()->ID,
-        hub.Rebirth->GetLastOwn() ? "rebirth " + hub.Rebirth->GetLastOwn()->ID : "",
-    };
-    for (std::size_t i = 0; i < std::size(now); ++i) {
-        if (std::exchange(reported[i], now[i]) == now[i]) continue;
-        fmt::print("{:7.1f} min  {:<32} income {}/s\n", pilot.play.Seconds() / 60, now[i],
-                   PlayerHouse()->GetTotalIncome() * hub.MoneyMult);
-    }
 }
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "tools/playtest/Pace.h"
 #include "tools/playtest/Pilot.h"
 
 class LuckyBlockKVT;
@@ -20,6 +21,7 @@ public:
     /// Breaks blocks until one drops something that `isWanted`, and carries that home. False if it came home with
     /// nothing.
     bool Fetch(bool (*isWanted)(const WorkerDataKVT&));
+    std::optional<std::string> PaceComplaint() const { return pace.Complaint(Minutes()); }
 
 private:
     bool Break(engine::Ref<LuckyBlockKVT> block);
@@ -36,11 +38,11 @@ private:
     bool Press(engine::Ref<engine::SceneObject> point, std::string_view button);
     /// Opens a screen by its button on the HUD.
     engine::Ref<engine::SceneObject> OpenMenu(std::string_view button, std::string_view screen);
-    void ReportProgress();
+    double Minutes() const { return pilot.play.Seconds() / 60; }
 
     Pilot pilot;
     bool takesAds;
-    std::string reported[3];
+    Pace pace;
 };
 
 }  // namespace playtest

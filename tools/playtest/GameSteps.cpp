@@ -14,6 +14,7 @@
 #include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerGenerator.h"
 #include "game/workers/WorkerKVT.h"
+#include "game/world/WorldDataKVT.h"
 #include "tools/playtest/Autoplayer.h"
 #include "tools/playtest/Objects.h"
 #include "tools/playtest/Steps.h"
@@ -27,6 +28,22 @@ void Boot(Playthrough& play, Arguments&) {
         throw StepFailure("the game stays on the loading screen");
     }
     play.Advance(0.7);
+}
+
+/// The wallet, and each slot's worker or lock.
+std::string Possessions() {
+    std::string text = fmt::format("${}", CurrentWorld()->Money());
+    for (const auto& slot : PlayerHouse()->slots) {
+        text += " " + (slot->HasWorker() ? slot->Worker()->Data->ID : slot->IsLocked ? "locked" : "free");
+    }
+    return text;
+}
+
+void Restart(Playthrough& play, Arguments& arguments) {
+    if (!arguments.Take("same")) return Boot(play, arguments);
+    const std::string before = Possessions();
+    Boot(play, arguments);
+    if (Possessions() != before) throw std::runtime_error(fmt::format("it had {}, and has {}", before, Possessions()));
 }
 
 Ref<WorkerSlotKVT> SlotThatCanMerge() {
@@ -89,15 +106,18 @@ void Fetch(Playthrough& play, Arguments& arguments) {
 
 void Autoplay(Playthrough& play, Arguments& arguments) {
     const double seconds = arguments.Number();
-    Autoplayer(play, arguments.Take("ads")).Play(seconds);
+    Autoplayer player(play, arguments.Take("ads"));
+    const bool isPaced = arguments.Take("paced");
+    player.Play(seconds);
+    if (const auto complaint = player.PaceComplaint(); isPaced && complaint) throw std::runtime_error(*complaint);
 }
 
 const StepFamily steps{
     {.name = "boot", .usage = "", .run = Boot, .launches = true},
-    {"restart", "", Boot},
+    {"restart", "[same]", Restart},
     {"goto", "PATH|@block|@drop|@twin|@guide [until popup]", Goto},
     {"fetch", "[twins|trade]", Fetch},
-    {"autoplay", "SECONDS [ads]", Autoplay},
+    {"autoplay", "SECONDS [ads|paced]", Autoplay},
 };
 
 }  // namespace

@@ -103,6 +103,10 @@ bool Pilot::WalkTo(Ref<SceneObject> target, float radius, const Condition& done)
         Tick();
     }
     LetGo();
+    if (play.Seconds() >= deadline) {
+        const Vec3 at = Player()->Position();
+        fmt::print("stuck at {:.1f} {:.1f} {:.1f} on the way to {}\n", at.x, at.y, at.z, target->Path());
+    }
     play.Step(2);
     return arrived || (done && done());
 }
@@ -169,7 +173,7 @@ void Pilot::ClearScreen() {
     while (IsInterrupted()) {
         if (play.Seconds() > deadline) throw StepFailure("the game stays paused, and nothing on the screen closes");
         play.Advance(0.25);
-        TapAny({"Claim", "Continue", "NoThanks", "Close"});
+        TapAny({"Claim", "Continue", "NoThanks", "Close", "Take"});
     }
     play.Advance(0.4);
 }
