@@ -8,6 +8,7 @@
 #include "game/economy/Trader.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
+#include "game/houses/WorkerSlotSaverKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/WorldButtons.h"
 #include "game/workers/LuckyBlockKVT.h"
@@ -30,11 +31,12 @@ void Boot(Playthrough& play, Arguments&) {
     play.Advance(0.7);
 }
 
-/// The wallet, and each slot's worker or lock.
+/// The wallet, and each slot's worker or lock. A worker that a thief has not yet got home is still the player's.
 std::string Possessions() {
     std::string text = fmt::format("${}", CurrentWorld()->Money());
     for (const auto& slot : PlayerHouse()->slots) {
-        text += " " + (slot->HasWorker() ? slot->Worker()->Data->ID : slot->IsLocked ? "locked" : "free");
+        const std::string ifEmpty = slot->IsStealing ? slot->saver->WorkerID() : slot->IsLocked ? "locked" : "free";
+        text += " " + (slot->HasWorker() ? slot->Worker()->Data->ID : ifEmpty);
     }
     return text;
 }
