@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "engine/content/ResourceStore.h"
 #include "game/actors/CharacterGraphicKVT.h"
 #include "game/economy/Equipment.h"
 #include "game/economy/EventData.h"
@@ -114,14 +115,27 @@ TEST_F(CatalogueTest, EachRebirthPaysMoreAndAsksForZorbletsThatDrop) {
     }
 }
 
-TEST_F(CatalogueTest, NoTwoThingsShareAKeyOfTheSaveOrThePool) {
+TEST_F(CatalogueTest, NoTwoThingsShareAKeyOfTheSave) {
     std::map<std::string, int> uses;
     for (const auto& feature : Features()) ++uses[feature->OWNED_KEY()];
-    for (const auto& worker : world->AllWorkers->Datas) {
-        ++uses[worker->own_count_key()];
-        ++uses[worker->Skin->ModelPrefab->Object().Name()];
-    }
+    for (const auto& worker : world->AllWorkers->Datas) ++uses[worker->own_count_key()];
     for (const auto& [key, count] : uses) EXPECT_EQ(count, 1) << key;
+}
+
+// The pool would hand out a parked one of either in place of the other.
+TEST_F(CatalogueTest, NoTwoTemplatesShareAPool) {
+    std::map<std::string, std::string> fileOfPool;
+    for (const std::string& path : Resources::List()) {
+        auto entries = Use<ResourceStore>().Find(path);
+        std::ranges::copy(Use<ResourceStore>().Find(path + "#*"), std::back_inserter(entries));
+        for (Instance* entry : entries) {
+            const auto pooled = Resources::Pick<RecyclableObjectKVT>(entry);
+            if (!pooled) continue;
+            const auto [first, isNew] = fileOfPool.emplace(pooled->PoolName(), path);
+            EXPECT_TRUE(isNew) << pooled->PoolName() << " is in " << first->second << " and in " << path;
+        }
+    }
+    EXPECT_TRUE(fileOfPool.contains("Worker") && fileOfPool.contains("Puff"));
 }
 
 TEST_F(CatalogueTest, NoFeatureOwnsItself) {
