@@ -16,8 +16,8 @@ constexpr float Overhang = 32;
 
 float FadeOf(const WorldSign& sign, Vec3 position, const View& view) {
     // Right before the camera it would fill the screen.
-    constexpr float GoneWithin = 3.5f;
-    constexpr float WholeFrom = 5;
+    constexpr float GoneWithin = 5;
+    constexpr float WholeFrom = 6.5f;
     const float distance = glm::distance(position, view.position);
     return Clamp01((distance - GoneWithin) / (WholeFrom - GoneWithin)) *
            Clamp01((sign.fadeFar - distance) / std::max(sign.fadeFar - sign.fadeNear, 0.001f));
