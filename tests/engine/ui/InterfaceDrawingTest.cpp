@@ -101,8 +101,8 @@ TEST_F(InterfaceDrawingTest, TextIsCentredOutlinedAndColouredByItsTags) {
 
 TEST_F(InterfaceDrawingTest, AWorldLabelFacesTheCameraHidesBehindWallsAndFadesAway) {
     const auto world = Make(R"({"components": {"Camera": {"clearColor": "#000"}}, "children": {
-        "Sign": {"position": [0, 0, 5], "rotation": [0, 90, 0],
-                 "components": {"Label": {"text": "I", "size": 4, "tint": "#f00", "billboard": true}}},
+        "Sign": {"position": [0, 0, 10], "rotation": [0, 90, 0],
+                 "components": {"Label": {"text": "I", "size": 8, "tint": "#f00", "billboard": true}}},
         "Wall": {"active": false, "position": [0, 0, 3],
                  "components": {"MeshRenderer": {"model": {"parts": [{"box": [9, 9, 1]}]}}}}}})");
     const auto label = world->GetComponentInChildren<Label>();
@@ -112,10 +112,10 @@ TEST_F(InterfaceDrawingTest, AWorldLabelFacesTheCameraHidesBehindWallsAndFadesAw
     EXPECT_EQ(CountOf(colors::Red), 0);
 
     world->Find("Wall")->SetActive(false);
-    label->fadeNear = 4;
-    label->fadeFar = 6;
+    label->fadeNear = 8;
+    label->fadeFar = 12;
     EXPECT_NEAR(Use<Drawing>().Capture().At(64, 36).r, 0.5, 0.05);
-    label->fadeFar = 5;
+    label->fadeFar = 10;
     EXPECT_EQ(At(64, 36), "000000");
 }
 
