@@ -52,7 +52,7 @@ void Playthrough::Quit() { game.reset(); }
 void Playthrough::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         clock->Sleep(1.0 / FramesPerSecond);
-        game->Step();
+        RunFrame();
     }
 }
 

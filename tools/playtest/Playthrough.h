@@ -26,7 +26,7 @@ public:
     static constexpr int FramesPerSecond = 60;
 
     explicit Playthrough(Options options);
-    ~Playthrough();
+    virtual ~Playthrough();
     Playthrough(const Playthrough&) = delete;
     Playthrough& operator=(const Playthrough&) = delete;
 
@@ -47,6 +47,9 @@ public:
 
     const Options options;
     std::mt19937_64 dice;  ///< The player's own, so that the game's draws stay the game's.
+
+protected:
+    virtual void RunFrame() { game->Step(); }
 
 private:
     std::string AnalyticsFile() const;

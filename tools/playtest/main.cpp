@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,27 +6,13 @@
 #include <iostream>
 
 #include "engine/scene/Scenes.h"
+#include "tools/playtest/Process.h"
 #include "tools/playtest/Steps.h"
 
 using namespace engine;
 using namespace playtest;
 
 namespace {
-
-/// Holds the save of a run that was given no folder.
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("could not make " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string path = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
-};
 
 Int2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
@@ -55,12 +40,6 @@ Options TakeOptions(Arguments& arguments) {
         }
     }
     return options;
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 bool Play(Arguments arguments) {
