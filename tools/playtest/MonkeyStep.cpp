@@ -32,6 +32,18 @@ public:
         if (OnceIn(1)) TapSomeButton();
     }
 
+    /// Now and then resizes the window, or puts the game away for up to two minutes, whatever the fingers are doing.
+    void Mishandle(Playthrough& play) {
+        constexpr Int2 Sizes[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {720, 1280}, {320, 200}, {3000, 40}, {1, 1}};
+        if (OnceIn(5)) Screen::Resize(Sizes[dice() % std::size(Sizes)]);
+        if (!OnceIn(15)) return;
+        Application::Suspend();
+        play.Step();
+        play.Stall(120 * Share() * Share());
+        play.Step();
+        Application::Resume();
+    }
+
 private:
     float Share() { return static_cast<float>(dice() % 10000) / 10000; }
     bool OnceIn(float seconds) { return Share() * seconds * Playthrough::FramesPerSecond < 1; }
@@ -67,15 +79,19 @@ private:
 
 void RunMonkey(Playthrough& play, Arguments& arguments) {
     Monkey monkey(play.dice);
-    for (int frames = Playthrough::FramesIn(arguments.Number()); frames > 0 && play.ErrorCount() == 0; --frames) {
+    int frames = Playthrough::FramesIn(arguments.Number());
+    const bool isRough = arguments.Take("rough");
+    for (; frames > 0 && play.ErrorCount() == 0; --frames) {
         monkey.Fidget();
+        if (isRough) monkey.Mishandle(play);
         play.Step();
     }
+    if (isRough) Screen::Resize(play.options.size);
     InputFeed::ReleaseAll();
     play.Advance(0.1);
 }
 
-const StepFamily steps{{"monkey", "SECONDS", RunMonkey}};
+const StepFamily steps{{"monkey", "SECONDS [rough]", RunMonkey}};
 
 }  // namespace
 }  // namespace playtest

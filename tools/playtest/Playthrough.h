@@ -37,6 +37,8 @@ public:
 
     void Step(int frames = 1);
     void Advance(double seconds) { Step(FramesIn(seconds)); }
+    /// Lets real time pass without a frame.
+    void Stall(double seconds) { clock->Sleep(seconds); }
     static int FramesIn(double seconds);
 
     /// The lines that the analytics log has gained since the script began.
