@@ -38,7 +38,7 @@ std::string Key(std::string_view prefix, AudioMixerGroupType type) {
 }  // namespace
 
 float GetVolumn(AudioMixerGroupType type) {
-    return IsOn(type) ? Prefs::GetFloat(Key(AUDIO_VOLUMN, type), GetDefault(type)) : 0;
+    return IsOn(type) ? Clamp01(Prefs::GetFloat(Key(AUDIO_VOLUMN, type), GetDefault(type))) : 0;
 }
 
 void SetVolumn(AudioMixerGroupType type, float value) {
