@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace NQExtension::DateTimeExtensionKVT {
 
 using namespace TimeConst;
+
+int WholeSeconds(double seconds) { return static_cast<int>(std::clamp(seconds, -1e9, 1e9)); }
 
 bool IsDayAfter(engine::DateTime current, engine::DateTime compared) {
     const auto dayOf = [](engine::DateTime date) { return std::tuple(date.Year(), date.Month(), date.Day()); };
