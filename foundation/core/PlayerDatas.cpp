@@ -18,19 +18,19 @@ void SetCanVibrate(bool value) {
 DateTime LastTimeLogin() { return GetDateTime(LAST_TIME_LOGIN); }
 void SetLastTimeLogin(DateTime value) { SetDateTime(LAST_TIME_LOGIN, value); }
 
-int DayLogin() { return Prefs::GetInt(DAY_LOGIN); }
+int DayLogin() { return GetCount(DAY_LOGIN); }
 void SetDayLogin(int value) { Prefs::SetInt(DAY_LOGIN, value); }
 
-int RateCount() { return Prefs::GetInt(RATE_COUNT); }
+int RateCount() { return GetCount(RATE_COUNT); }
 void SetRateCount(int value) { Prefs::SetInt(RATE_COUNT, value); }
 
 bool IsRatedApp() { return GetBool(IS_RATED_APP); }
 void SetIsRatedApp(bool value) { SetBool(IS_RATED_APP, value); }
 
-int SessionCount() { return Prefs::GetInt(SESSION_COUNT); }
+int SessionCount() { return GetCount(SESSION_COUNT); }
 void SetSessionCount(int value) { Prefs::SetInt(SESSION_COUNT, value); }
 
-int SessionInDay() { return Prefs::GetInt(SESSION_IN_DAY); }
+int SessionInDay() { return GetCount(SESSION_IN_DAY); }
 void SetSessionInDay(int value) { Prefs::SetInt(SESSION_IN_DAY, value); }
 
 }  // namespace NQExtension::PlayerDatas

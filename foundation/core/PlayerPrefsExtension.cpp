@@ -1,5 +1,7 @@
 #include "foundation/core/PlayerPrefsExtension.h"
 
+#include <algorithm>
+
 #include "foundation/core/ColorExtensionKVT.h"
 
 namespace NQExtension {
@@ -22,6 +24,8 @@ void SetBool(std::string_view key, bool value) { Prefs::SetInt(key, value ? 1 : 
 
 bool GetBool(std::string_view key, bool fallback) { return Prefs::GetInt(key, fallback ? 1 : 0) == 1; }
 
+int GetCount(std::string_view key) { return std::clamp(Prefs::GetInt(key), 0, 1'000'000'000); }
+
 void SetDateTime(std::string_view key, DateTime value) { SetValue(key, JsonDateTime(value)); }
 
 DateTime GetDateTime(std::string_view key, DateTime fallback) { return GetValue(key, JsonDateTime(fallback)); }
@@ -29,7 +33,8 @@ DateTime GetDateTime(std::string_view key, DateTime fallback) { return GetValue(
 void SetBigNumber(std::string_view key, BigNumberKVT value) { Prefs::SetString(key, value.ValueString()); }
 
 BigNumberKVT GetBigNumber(std::string_view key, BigNumberKVT fallback) {
-    return BigNumberKVT::FromValueString(Prefs::GetString(key)).value_or(fallback);
+    const auto stored = BigNumberKVT::FromValueString(Prefs::GetString(key));
+    return stored && stored->baseValue >= 0 ? *stored : fallback;
 }
 
 void SetVector3(std::string_view key, Vec3 value) {

@@ -29,10 +29,14 @@ void SetBool(std::string_view key, bool value);
 /// Only a stored 1 is true.
 bool GetBool(std::string_view key, bool fallback = false);
 
+/// Between 0 and a billion whatever is stored, so that adding to it cannot overflow.
+int GetCount(std::string_view key);
+
 void SetDateTime(std::string_view key, engine::DateTime value);
 engine::DateTime GetDateTime(std::string_view key, engine::DateTime fallback = {});
 
 void SetBigNumber(std::string_view key, BigNumberKVT value);
+/// A negative amount counts as unreadable.
 BigNumberKVT GetBigNumber(std::string_view key, BigNumberKVT fallback = {});
 
 void SetVector3(std::string_view key, engine::Vec3 value);

@@ -108,9 +108,9 @@ bool DataManagerKVT::EventSelected() const { return GetBool(IS_SELECTED_EVENT); 
 void DataManagerKVT::SetEventSelected(bool value) { SetBool(IS_SELECTED_EVENT, value); }
 bool DataManagerKVT::AutoAttackEnabled() const { return GetBool(AUTO_ATTACK_ENABLED); }
 void DataManagerKVT::SetAutoAttackEnabled(bool value) { SetBool(AUTO_ATTACK_ENABLED, value); }
-int DataManagerKVT::StealCount() const { return Prefs::GetInt(STEAL_COUNT); }
+int DataManagerKVT::StealCount() const { return PlayerPrefsExtension::GetCount(STEAL_COUNT); }
 void DataManagerKVT::SetStealCount(int value) { Prefs::SetInt(STEAL_COUNT, value); }
-int DataManagerKVT::WinCount() const { return Prefs::GetInt(WIN_COUNT); }
+int DataManagerKVT::WinCount() const { return PlayerPrefsExtension::GetCount(WIN_COUNT); }
 void DataManagerKVT::SetWinCount(int value) { Prefs::SetInt(WIN_COUNT, value); }
-int DataManagerKVT::SavedCount() const { return Prefs::GetInt(SAVED_COUNT); }
+int DataManagerKVT::SavedCount() const { return PlayerPrefsExtension::GetCount(SAVED_COUNT); }
 void DataManagerKVT::SetSavedCount(int value) { Prefs::SetInt(SAVED_COUNT, value); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/ui/Label.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "foundation/core/TransformExtensionKVT.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/app/Game.h"
@@ -20,7 +21,7 @@ void BoosterPMR::Describe(Fields<BoosterPMR>& fields) {
     fields.Add("TimeUse", &Self::TimeUse).Add("AdsPrice", &Self::AdsPrice).Add("ModelPrefab", &Self::ModelPrefab);
 }
 
-int BoosterPMR::Quantity() const { return Prefs::GetInt(QuantityKey()); }
+int BoosterPMR::Quantity() const { return PlayerPrefsExtension::GetCount(QuantityKey()); }
 
 void BoosterPMR::SetQuantity(int value) {
     Prefs::SetInt(QuantityKey(), value);

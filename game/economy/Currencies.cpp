@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "foundation/core/BigNumberKVT.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "game/app/Game.h"
 #include "game/app/PlayerPrefKeysKVT.h"
 #include "services/ads/AdManager.h"
@@ -14,7 +15,7 @@ namespace {
 const Register<HardCurrencyManager, AdsTokenManager, SpendDiamondButton, AdsTxt> classes;
 }
 
-int HardCurrencyManager::Quantity() const { return Prefs::GetInt(key); }
+int HardCurrencyManager::Quantity() const { return PlayerPrefsExtension::GetCount(key); }
 
 void HardCurrencyManager::SetQuantity(int value) {
     Prefs::SetInt(key, value);
@@ -38,7 +39,7 @@ bool HardCurrencyManager::Spend(int amount, const std::string& location) {
     return true;
 }
 
-int AdsTokenManager::WatchCount() const { return std::max(0, Prefs::GetInt(PlayerPrefKeysKVT::WATCH_COUNT)); }
+int AdsTokenManager::WatchCount() const { return PlayerPrefsExtension::GetCount(PlayerPrefKeysKVT::WATCH_COUNT); }
 
 void AdsTokenManager::SetWatchCount(int value) {
     Prefs::SetInt(PlayerPrefKeysKVT::WATCH_COUNT, value);

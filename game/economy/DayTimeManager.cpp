@@ -50,7 +50,7 @@ void DayTimeManager::OnUpdate() {
 }
 
 bool DayTimeManager::IsDay() const { return PlayerPrefsExtension::GetBool(IsDayKey, true); }
-int DayTimeManager::DayCount() const { return Prefs::GetInt(DayCountKey); }
+int DayTimeManager::DayCount() const { return PlayerPrefsExtension::GetCount(DayCountKey); }
 API::Parameter DayTimeManager::DayParameter() const { return {"day", std::to_string(DayCount())}; }
 
 void DayTimeManager::SetDayCount(int value) {

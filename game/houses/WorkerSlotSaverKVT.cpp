@@ -36,7 +36,7 @@ bool WorkerSlotSaverKVT::IsLocked() const { return PlayerPrefsExtension::GetBool
 void WorkerSlotSaverKVT::SetIsLocked(bool value) { PlayerPrefsExtension::SetBool(slot_locked_key(), value); }
 DateTime WorkerSlotSaverKVT::SaveTime() const { return PlayerPrefsExtension::GetDateTime(saveTimeKey()); }
 void WorkerSlotSaverKVT::SetSaveTime(DateTime value) { PlayerPrefsExtension::SetDateTime(saveTimeKey(), value); }
-int WorkerSlotSaverKVT::CurrentLevel() const { return Prefs::GetInt(levelKey()); }
+int WorkerSlotSaverKVT::CurrentLevel() const { return PlayerPrefsExtension::GetCount(levelKey()); }
 void WorkerSlotSaverKVT::SetCurrentLevel(int value) { Prefs::SetInt(levelKey(), value); }
 
 float WorkerSlotSaverKVT::GetTimeWait(float totalTime) const {

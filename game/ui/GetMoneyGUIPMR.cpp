@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/core/GameExtensionsKVT.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "foundation/gui/CanvasUIExtension.h"
 #include "game/app/AppManagerKVT.h"
 #include "game/app/AppRemoteDatasKVT.h"
@@ -75,7 +76,7 @@ void GetMoneyGUIPMR::Describe(Fields<GetMoneyGUIPMR>& fields) {
     fields.Add("getSound", &Self::getSound);
 }
 
-int GetMoneyGUIPMR::OpenCount() const { return Prefs::GetInt(openKey); }
+int GetMoneyGUIPMR::OpenCount() const { return PlayerPrefsExtension::GetCount(openKey); }
 void GetMoneyGUIPMR::SetOpenCount(int value) { Prefs::SetInt(openKey, value); }
 
 void GetMoneyGUIPMR::SetUp() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/render/Material.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "game/app/Game.h"
 #include "game/economy/Equipment.h"
 #include "game/world/WorldDataKVT.h"
@@ -31,7 +32,7 @@ void WorkerDataKVT::Describe(Fields<WorkerDataKVT>& fields) {
     fields.Add("main_bool", &Self::main_bool).Add("lucky_bool", &Self::lucky_bool);
 }
 
-int WorkerDataKVT::OwnCount() const { return Prefs::GetInt(own_count_key()); }
+int WorkerDataKVT::OwnCount() const { return PlayerPrefsExtension::GetCount(own_count_key()); }
 
 void WorkerDataKVT::SetOwnCount(int value) {
     Prefs::SetInt(own_count_key(), value);

@@ -59,7 +59,7 @@ bool WorldDataKVT::Spend(BigNumberKVT value) {
     return true;
 }
 
-int WorldDataKVT::Level() const { return Prefs::GetInt(StrengthLevelKey()); }
+int WorldDataKVT::Level() const { return PlayerPrefsExtension::GetCount(StrengthLevelKey()); }
 
 void WorldDataKVT::SetLevel(int value) {
     Prefs::SetInt(StrengthLevelKey(), value);
