@@ -24,29 +24,12 @@ constexpr std::string_view LaterKeys[] = {
     "equiping_id_pickaxes", "equiping_id_skins", "play_time",          "remote_config_active", "Settings",
 };
 
-class AbsurdSave : public GameTest, public testing::WithParamInterface<SavedValue> {
+class AbsurdSave : public GameTest {
 protected:
-    /// Boots from a save that has the value under every key, but for the ID of one zorblet that is to earn and be sold.
-    void BootSpoiled() {
-        Boot();
-        const std::string keptKey = Stock(Zorblet(0))->saver->worker_id_key();
-        Stock(Zorblet(1));
-        Zorblet(0)->Own();
-        CurrentWorld()->Get(BigNumberKVT(5), 1);
-        Advance(1.5);
-        game.reset();
-        SavedValues saved = SaveFile(folder.Path()).Load();
-        saved.erase(keptKey);
-
-        Restart();
-        for (const auto& entry : saved) Use<PrefStore>().Set(entry.first, GetParam());
-        for (const std::string_view key : LaterKeys) Use<PrefStore>().Set(key, GetParam());
-        Boot();
-    }
+    void ExpectPlayGoesOn();
 };
 
-TEST_P(AbsurdSave, TheGameStartsAndPlays) {
-    BootSpoiled();
+void AbsurdSave::ExpectPlayGoesOn() {
     EXPECT_TRUE(CurrentWorld()->IsEnoughMoney(BigNumberKVT::Zero()));
     EXPECT_EQ(Clamp01(NQAudioSettings::GetVolumn(AudioMixerGroupType::SFX)),
               NQAudioSettings::GetVolumn(AudioMixerGroupType::SFX));
@@ -67,10 +50,26 @@ TEST_P(AbsurdSave, TheGameStartsAndPlays) {
     EXPECT_TRUE(CurrentWorld()->IsEnoughMoney(Zorblet(0)->SellPrice()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, AbsurdSave,
-                         testing::Values(SavedValue{INT_MAX}, SavedValue{INT_MIN}, SavedValue{3e38}, SavedValue{-3e38},
-                                         SavedValue{"nan|0"}, SavedValue{"-5|7"}, SavedValue{"1e308|1000000"},
-                                         SavedValue{R"({"value": 9223372036854775807})"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+TEST_F(AbsurdSave, TheGameStartsAndPlaysWhateverIsStoredUnderEveryKey) {
+    Boot();
+    const std::string keptKey = Stock(Zorblet(0))->saver->worker_id_key();  // Its zorblet is to earn and be sold.
+    Stock(Zorblet(1));
+    Zorblet(0)->Own();
+    CurrentWorld()->Get(BigNumberKVT(5), 1);
+    Advance(1.5);
+    game.reset();
+    SavedValues saved = SaveFile(folder.Path()).Load();
+    for (const std::string_view key : LaterKeys) saved.emplace(key, 0);
+
+    const SavedValue absurdities[] = {
+        INT_MAX, INT_MIN, 3e38, -3e38, "nan|0", "-5|7", "1e308|1000000", R"({"value": 9223372036854775807})"};
+    for (const SavedValue& absurd : absurdities) {
+        SCOPED_TRACE(testing::PrintToString(absurd));
+        Restart();
+        for (const auto& [key, value] : saved) Use<PrefStore>().Set(key, key == keptKey ? value : absurd);
+        Boot();
+        ExpectPlayGoesOn();
+    }
+}
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Popups, ThePickaxeListOpensWithTheBestOnSaleInItsSecondRow) {
 }
 
 TEST_F(Popups, FreeMoneyWalksAlongItsRowAndGrowsWithTheBestWorker) {
-    Prefs::SetInt("open_get_money_count", -10);  // Keeps the rate popup away.
+    Prefs::SetInt("is_rated_app", 1);  // Keeps the rate popup away.
     Boot();
     const auto take = [&] {
         SetMoney(0);
