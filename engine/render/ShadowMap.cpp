@@ -18,6 +18,12 @@ uniform mat4 toClip;
 void main() { gl_Position = toClip * vec4(position, 1); }
 )";
 
+/// All the space between the thing and its shadow on the ground.
+Bounds WithShadow(const Bounds& bounds, Vec3 toSun) {
+    const float length = std::max(bounds.Max().y + 1, 0.0f) / std::max(toSun.y, 0.05f);
+    return bounds.Including({bounds.center - toSun * length, bounds.extents});
+}
+
 }  // namespace
 
 ShadowMap::ShadowMap() : program(VertexSource, "void main() {}") {}
@@ -57,7 +63,7 @@ void ShadowMap::Draw(const View& view, Vec3 toSun, float distance) {
     program.Use();
     const Mat4& toClip = casters.View().viewProjection;
     for (const DrawItem& item : casters.items) {
-        if (item.blend != gpu::Blend::Opaque) continue;
+        if (item.blend != gpu::Blend::Opaque || !view.frustum.Touches(WithShadow(item.bounds, toSun))) continue;
         gpu::SetBackFaceCulling(!item.twoSided);
         program.Set("toClip", item.matrix ? toClip * *item.matrix : toClip);
         item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);

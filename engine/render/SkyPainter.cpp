@@ -124,19 +124,19 @@ void AddPuff(Mesh& mesh, Vec2 base, float size, Vec2 center, float radius) {
     });
 }
 
-Mesh MakeClouds() {
+std::vector<Mesh> MakeClouds() {
     constexpr int Count = 20;
-    Mesh mesh;
+    std::vector<Mesh> clouds(Count);
     Scatter scatter;
     for (int i = 0; i < Count; ++i) {
         const Vec2 base{(i + scatter(-0.3f, 0.3f)) * 360 / Count, 4 + i * 3 % 5 * 4.5f + scatter(0, 3)};
         const float size = scatter(0.05f, 0.08f) + base.y * 0.002f;
         for (const float x : {-1.05f, 1.05f, -0.55f, 0.55f, 0.0f}) {
             const float radius = (0.58f - 0.28f * glm::abs(x)) * scatter(0.8f, 1.15f);
-            AddPuff(mesh, base, size, {x + scatter(-0.08f, 0.08f), radius * 0.6f}, radius);
+            AddPuff(clouds[i], base, size, {x + scatter(-0.08f, 0.08f), radius * 0.6f}, radius);
         }
     }
-    return mesh;
+    return clouds;
 }
 
 Mat4 Turn(Quat rotation, Vec3 scale = Vec3(1)) { return Compose(Vec3(0), rotation, scale); }
@@ -148,8 +148,12 @@ SkyPainter::SkyPainter()
       panoramaProgram(VertexSource, PanoramaSource),
       dome(MakeDome()),
       stars(MakeStars()),
-      sun(MakeSun()),
-      clouds(MakeClouds()) {}
+      sun(MakeSun()) {
+    for (Mesh& mesh : MakeClouds()) {
+        const Bounds bounds = mesh.Measure();
+        clouds.push_back({std::move(mesh), bounds});
+    }
+}
 
 void SkyPainter::Draw(const Material& sky, const View& view, const Lighting& lighting) {
     const Mat4 toClip =
@@ -175,7 +179,11 @@ void SkyPainter::Draw(const Material& sky, const View& view, const Lighting& lig
     const float sunRadius = glm::tan(glm::radians(look.sunSize));
     draw(stars, colors::White, colors::White.WithAlpha(look.stars), Mat4(1));
     draw(sun, look.sun, look.sun, Turn(LookRotation(toSun), {sunRadius, sunRadius, 1}));
-    draw(clouds, look.cloudShade, look.cloud, Turn(AngleAxis(lighting.time * CloudDegreesPerSecond, axis::Up)));
+    const Mat4 drift = Turn(AngleAxis(lighting.time * CloudDegreesPerSecond, axis::Up));
+    const Frustum seen(toClip * drift);
+    for (Cloud& cloud : clouds) {
+        if (seen.Touches(cloud.bounds)) draw(cloud.mesh, look.cloudShade, look.cloud, drift);
+    }
 }
 
 void SkyPainter::DrawPanorama(const Material& sky, const Mat4& toClip) {

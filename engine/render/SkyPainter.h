@@ -14,6 +14,11 @@ public:
     void Draw(const Material& sky, const View& view, const Lighting& lighting);
 
 private:
+    struct Cloud {
+        Mesh mesh;
+        Bounds bounds;
+    };
+
     void DrawPanorama(const Material& sky, const Mat4& toClip);
 
     gpu::Program program;
@@ -21,7 +26,7 @@ private:
     Mesh dome;
     Mesh stars;
     Mesh sun;
-    Mesh clouds;
+    std::vector<Cloud> clouds;
 };
 
 }  // namespace engine
