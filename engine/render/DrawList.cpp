@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-/// How many units of a model must fit into the height of the picture for its coarse form to do.
+/// How many units of a model must fit into the height of the picture for its coarser forms to do.
 constexpr float CoarseFromHeight = 30;
+constexpr float RoughFromHeight = 44;
 
 Picture PaintSoftDot() {
     constexpr int Side = 64;
@@ -41,11 +42,13 @@ bool DrawList::Wants(Layer layer, const Bounds& bounds, float drawDistance) cons
 }
 
 Fineness DrawList::FinenessFor(const Bounds& bounds, float scale) const {
-    if (forShadows) return Fineness::Coarse;
-    if (view.isStudio || view.camera->orthographic) return Fineness::Fine;
+    if (view.isStudio || view.camera->orthographic) return forShadows ? Fineness::Coarse : Fineness::Fine;
     const float shownHeight =
         2 * bounds.DistanceTo(view.position) * glm::tan(glm::radians(view.camera->fieldOfView / 2));
-    return shownHeight > CoarseFromHeight * scale ? Fineness::Coarse : Fineness::Fine;
+    const bool isFar = shownHeight > CoarseFromHeight * scale;
+    if (forShadows) return isFar ? Fineness::Rough : Fineness::Coarse;
+    if (shownHeight > RoughFromHeight * scale) return Fineness::Rough;
+    return isFar ? Fineness::Coarse : Fineness::Fine;
 }
 
 DrawItem& DrawList::Add(Mesh& mesh, const Material& material, const Bounds& bounds, int order) {

@@ -18,8 +18,8 @@ struct MeshVertex {
     std::uint8_t keepsColor = 0;  ///< 255 where a recolouring material must leave it alone.
 };
 
-/// Every model comes in two: as written, and with fewer sides and no specks, for the distance and for shadows.
-enum class Fineness { Fine, Coarse };
+/// Every model comes as written, and in two steps with fewer sides and no specks, for the distance and for shadows.
+enum class Fineness { Fine, Coarse, Rough };
 
 /// Turns normals as the matrix turns surfaces. They come out at any length.
 Mat4 NormalMatrix(const Mat4& matrix);

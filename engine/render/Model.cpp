@@ -13,8 +13,10 @@ const Register<Model> classes;
 constexpr int MostSlots = 8;
 constexpr int MostSides = 64;
 constexpr float CoarseDetail = 0.6f;
-/// The coarse form leaves out what is smaller than a speck, and leaves alone what is as large as a landmark.
+constexpr float RoughDetail = 0.42f;
+/// The coarser forms leave out what is smaller than a speck, and leave alone what is as large as a landmark.
 constexpr float SpeckRadius = 0.08f;
+constexpr float RoughSpeckRadius = 0.18f;
 constexpr float LandmarkRadius = 6;
 
 struct SizeField {
@@ -117,9 +119,10 @@ void AddPrimitive(std::vector<Mesh>& meshes, const ModelPart& part, PartStyle st
     Mesh placed;
     placed.Append(ShapeOf(part, style, matrix), matrix);
     const float radius = glm::length(placed.Measure().extents);
-    if (fineness == Fineness::Coarse && radius < LandmarkRadius) {
-        if (radius < SpeckRadius) return;
-        style.detail = std::min(style.detail.value_or(1), CoarseDetail);
+    if (fineness != Fineness::Fine && radius < LandmarkRadius) {
+        const bool isRough = fineness == Fineness::Rough;
+        if (radius < (isRough ? RoughSpeckRadius : SpeckRadius)) return;
+        style.detail = std::min(style.detail.value_or(1), isRough ? RoughDetail : CoarseDetail);
         placed.Clear();
         placed.Append(ShapeOf(part, style, matrix), matrix);
     }

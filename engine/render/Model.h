@@ -57,7 +57,7 @@ public:
 
 private:
     std::vector<ModelPart> parts;
-    std::array<std::vector<Mesh>, 2> meshes;  ///< By fineness.
+    std::array<std::vector<Mesh>, 3> meshes;  ///< By fineness.
     std::optional<Bounds> bounds;
 };
 
