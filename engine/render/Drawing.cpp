@@ -71,9 +71,10 @@ void Drawing::DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoothe
     if (!painter) painter = std::make_unique<WorldPainter>();
     painter->Prepare(camera);
     const bool smooth = Quality::Level() > 0;
-    smooth ? smoother.Begin(camera.PixelSize()) : BindTarget(target);
-    painter->Draw();
-    if (smooth) smoother.End(target);
+    const bool multisample = smooth && (camera.studioLight || !gpu::IsSoftware());
+    multisample ? smoother.Begin(camera.PixelSize()) : BindTarget(target);
+    painter->Draw(smooth && !multisample);
+    if (multisample) smoother.End(target);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine::gpu {
 namespace {
@@ -166,6 +167,16 @@ void Clear(Color color) {
     ResetState(Blend::Opaque, Depth::TestAndWrite);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool IsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+void HandOver() {
+    // A phone's graphics chip would have to store the unfinished picture and load it again.
+    if (IsSoftware()) glFlush();
 }
 
 void Finish() { glFinish(); }

@@ -128,6 +128,10 @@ void ResetState(Blend blend, Depth depth);
 /// Fills the target with the colour and empties its depth buffer.
 void Clear(Color color);
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
+/// Lets a software rasteriser's threads begin on what has been asked for, while the rest is being prepared.
+void HandOver();
 /// Waits until all that was asked for has been drawn.
 void Finish();
 

@@ -14,6 +14,7 @@ namespace {
 
 /// At an intensity of 1, the sun and the usual ambient light add up to about a surface's own colour.
 constexpr float SunShare = 0.45f;
+constexpr std::size_t TrianglesPerHandOver = 15000;
 
 View ViewOf(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::Current();
@@ -64,14 +65,15 @@ void WorldPainter::Prepare(const Camera& camera) {
     scene.Collect(list);
 }
 
-void WorldPainter::Draw() {
+void WorldPainter::Draw(bool filtersEdges) {
     const View& view = list.View();
     const Ref<Material> skybox = RenderSettings::Current().skybox;
     gpu::Clear(view.camera->clearColor.value_or(view.fogColor));
     surfaces.Begin(view, lighting);
     DrawSolids();
     if (skybox && !view.camera->clearColor) sky.Draw(*skybox, view, lighting);
-    DrawTransparents();
+    gpu::HandOver();
+    DrawTransparents(filtersEdges);
     if (Gizmos::AreShown() && Camera::Main() == view.camera) DrawGizmos();
 }
 
@@ -84,7 +86,14 @@ void WorldPainter::DrawSolids() {
         if (std::isfinite(reach)) solids.emplace_back(reach, &item);
     }
     std::ranges::sort(solids);
-    for (const auto& [reach, item] : solids) surfaces.Draw(*item);
+    std::size_t waiting = 0;
+    for (const auto& [reach, item] : solids) {
+        surfaces.Draw(*item);
+        waiting += item->indexCount / 3;
+        if (waiting < TrianglesPerHandOver) continue;
+        gpu::HandOver();
+        waiting = 0;
+    }
 }
 
 void WorldPainter::BlendedItem::DrawTransparent(const View&) {
@@ -92,12 +101,25 @@ void WorldPainter::BlendedItem::DrawTransparent(const View&) {
     painter.Draw(item);
 }
 
-void WorldPainter::DrawTransparents() {
+void WorldPainter::DrawTransparents(bool filtersEdges) {
     blended.clear();
     for (const DrawItem& item : list.items) {
         if (item.blend != gpu::Blend::Opaque) blended.emplace_back(surfaces, item);
     }
-    for (BlendedItem& each : blended) transparents.Add(each, each.item.bounds.center, each.item.order);
+    // Bare meshes have hard edges, and go before the filter. Pictures and signs have soft ones, which it would smear.
+    const auto queue = [this](bool textured) {
+        for (BlendedItem& each : blended) {
+            const DrawItem& item = each.item;
+            if ((item.texture != nullptr) == textured) transparents.Add(each, item.bounds.center, item.order);
+        }
+    };
+    queue(false);
+    if (filtersEdges) {
+        transparents.Draw(list.View());
+        edges.Apply(list.View().size);
+        gpu::HandOver();
+    }
+    queue(true);
     Use<Drawing>().OnCollect.Raise(list.View(), &transparents);
     transparents.Draw(list.View());
 }

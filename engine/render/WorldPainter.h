@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Drawing.h"
+#include "engine/render/EdgeFilter.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPainter.h"
 #include "engine/render/SurfacePainter.h"
@@ -15,7 +16,7 @@ public:
     /// Finds out what is seen, and draws the shadow map.
     void Prepare(const Camera& camera);
     /// Into whatever target is bound.
-    void Draw();
+    void Draw(bool filtersEdges);
 
 private:
     struct BlendedItem final : Transparent {
@@ -27,7 +28,7 @@ private:
     };
 
     void DrawSolids();
-    void DrawTransparents();
+    void DrawTransparents(bool filtersEdges);
     void DrawGizmos();
 
     DrawList list;
@@ -35,6 +36,7 @@ private:
     ShadowMap shadows;
     SurfacePainter surfaces;
     SkyPainter sky;
+    EdgeFilter edges;
     std::vector<std::pair<float, const DrawItem*>> solids;
     std::vector<BlendedItem> blended;
     TransparentQueue transparents;
