@@ -1,5 +1,6 @@
 // The real game at 1280x720. With BENCH_SHOTS set to a folder, the views that were timed are written there.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -129,7 +130,21 @@ double WorstFrame(TimedPlay& play) {
     return std::ranges::max(play.Run(script + "key I press\nwait 0.7"));
 }
 
-/// Registered first, so that it starts with the process. It draws every frame, as the game does.
+/// Draws every frame, as a window would, and quits once the player is in control.
+class StartWatcher final : public System {
+public:
+    StartWatcher() {
+        RunIn(Phase::Draw, [this] {
+            DrawAndFinish(screen);
+            if (AppManagerKVT::Ins()->IsInitialized && !Application::IsSuspended()) Application::Quit();
+        });
+    }
+
+private:
+    RenderTexture screen{Screen::Size()};
+};
+
+/// A first start, with its app-open ad. Registered first, so that it starts with the process.
 void Start(benchmark::State& state) {
     Log::SetSink([](LogLevel level, std::string_view text) {
         if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
@@ -140,13 +155,12 @@ void Start(benchmark::State& state) {
         Provide<Window>(Window::Mode::Offscreen);
         backends::ProvideBuiltIn();
         game.Start("Main");
-        RenderTexture screen(Screen::Size());
-        do {
-            game.Step();
-            DrawAndFinish(screen);
-        } while (!AppManagerKVT::Ins()->IsInitialized || Application::IsSuspended());
+        Provide<StartWatcher>();
+        game.Run();
         state.counters["start_to_play_s"] = wall.Seconds() - processStart;
     }
+    // What this game has freed is not to count towards the memory of the next.
+    malloc_trim(0);
 }
 
 void LateGame(benchmark::State& state) {
