@@ -22,7 +22,6 @@ public:
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
 
-    Ref<AnimatorGraph> Graph() const { return graph; }
     /// The state that the layer is in, or is fading into.
     std::string_view StateName(std::size_t layer = 0) const;
 

@@ -25,8 +25,6 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    /// Tenths of microseconds since 0001-01-01 00:00.
-    std::int64_t Ticks() const { return ticks; }
     double SecondsSince(DateTime earlier) const { return static_cast<double>(ticks - earlier.ticks) / TicksPerSecond; }
 
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
@@ -34,7 +32,7 @@ public:
 private:
     static DateTime FromTicks(std::int64_t ticks, Kind kind);
 
-    std::int64_t ticks = 0;
+    std::int64_t ticks = 0;  ///< Tenths of microseconds since 0001-01-01 00:00.
     Kind kind = Kind::Unspecified;
 };
 

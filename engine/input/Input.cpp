@@ -20,8 +20,6 @@ bool IsHeld(Key key) {
 
 bool WasPressed(Key key) { return HasChanged(key) && IsHeld(key); }
 
-bool WasReleased(Key key) { return HasChanged(key) && !State().held[static_cast<std::size_t>(key)]; }
-
 std::span<const Touch> Touches() { return State().touches; }
 
 const Touch* FindTouch(int id) {

@@ -28,7 +28,6 @@ namespace Input {
 bool IsHeld(Key key);
 /// In this frame.
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 
 /// Oldest first, with those that ended in this frame.
 std::span<const Touch> Touches();

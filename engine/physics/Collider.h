@@ -49,7 +49,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(Fields<BoxCollider>& fields);
 
-    Vec3 Size() const { return size; }
     void SetSize(Vec3 value) { Change(size, value); }
     Shape WorldShape() const override;
 
@@ -62,8 +61,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(Fields<SphereCollider>& fields);
 
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Change(radius, value); }
     Shape WorldShape() const override;
 
 private:

@@ -99,7 +99,7 @@ void Geometry::Create() {
     glBindVertexArray(layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    constexpr std::array<GLenum, 3> Types{GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+    constexpr std::array<GLenum, 2> Types{GL_FLOAT, GL_UNSIGNED_BYTE};
     for (GLuint location = 0; const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, Types[static_cast<std::size_t>(attribute.type)],

@@ -77,7 +77,7 @@ private:
 /// One input of a vertex; its location is its place in the list.
 struct Attribute {
     /// Bytes reach the shader as 0 to 1, signed ones as -1 to 1.
-    enum class Type { Float, Byte, SignedByte };
+    enum class Type { Float, Byte };
 
     int count;
     Type type;

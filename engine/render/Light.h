@@ -11,7 +11,6 @@ public:
     static void Describe(Fields<Light>& fields);
 
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -18,9 +17,6 @@ public:
     const std::vector<Vec3>& Positions() const { return positions; }
     /// Fewer than two draw nothing.
     void SetPositions(std::initializer_list<Vec3> value) { positions = value; }
-    void SetPositions(std::span<const Vec3> value) { positions.assign(value.begin(), value.end()); }
-    Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

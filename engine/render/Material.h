@@ -68,7 +68,6 @@ public:
     static Material& Default();
     std::unique_ptr<Material> Copy() const;
 
-    Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
 
     /// Properties by name; one that was never set reads as 0 or none. A sky shows the panorama "_Tex", faded into

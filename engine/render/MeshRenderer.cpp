@@ -29,10 +29,6 @@ void MeshRenderer::SetModel(Ref<engine::Model> value) {
     OnPoseChanged();
 }
 
-void MeshRenderer::SetTint(Color value) {
-    if (std::exchange(tint, value) != value) LeaveScenery();
-}
-
 bool MeshRenderer::CastsShadows() const { return castShadows && WorldBounds().Max().y > GroundTop; }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -15,7 +15,6 @@ public:
     void SetModel(Ref<engine::Model> value);
     /// Multiplies the material's, at no cost of a copy.
     Color Tint() const { return tint; }
-    void SetTint(Color value);
     bool CastsShadows() const override;
 
     Bounds WorldBounds() const override;

@@ -69,7 +69,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("startColor", &P::startColor).Add("palette", &P::palette);
     fields.Add("sizeOverLife", &P::sizeOverLife).Add("colorOverLife", &P::colorOverLife);
     fields.Add("gravity", &P::gravity).Add("drag", &P::drag).Add("drift", &P::drift).Add("orbit", &P::orbit);
-    fields.Add("sprite", &P::sprite).Add("model", &P::model).Add("additive", &P::additive).Add("flat", &P::flat);
+    fields.Add("sprite", &P::sprite).Add("model", &P::model).Add("additive", &P::additive);
 }
 
 void ParticleSystem::Play() {
@@ -212,7 +212,7 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list) {
     if (particles.empty()) return;
     const float scale = worldSpace ? 1 : Scale();
-    const Quat facing = flat ? FromEuler({90, 0, 0}) : list.View().rotation;
+    const Quat facing = list.View().rotation;
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
         const float shownSize = particle.size * sizeOverLife.Evaluate(life) * scale;

@@ -83,7 +83,6 @@ public:
     Ref<Texture> sprite;  ///< A soft dot if there is neither this nor a model.
     Ref<Model> model;
     bool additive = false;
-    bool flat = false;  ///< Sprites lie level instead of facing the camera.
 
 private:
     friend class ParticleSimulation;

@@ -6,14 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/core/System.h"
-
 namespace engine {
 namespace {
-
-struct WhiteTexture : System {
-    Texture texture{Picture({1, 1}, colors::White)};
-};
 
 void MultiplyByAlpha(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
@@ -39,8 +33,6 @@ Texture::Texture(Int2 size, Format format)
     : size(glm::max(size, 1)),
       format(format),
       bytes(static_cast<std::size_t>(this->size.x) * this->size.y * Channels()) {}
-
-Texture& Texture::White() { return Use<WhiteTexture>().texture; }
 
 void Texture::Update(Int2 corner, Int2 extent, std::span<const std::uint8_t> rows) {
     const Int2 end = corner + extent;

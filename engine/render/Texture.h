@@ -22,9 +22,6 @@ public:
     /// Every byte is 0 at first.
     Texture(Int2 size, Format format);
 
-    /// One opaque white pixel.
-    static Texture& White();
-
     Int2 Size() const { return size; }
     /// Replaces a rectangle with tightly packed rows in the texture's format. Throws if it does not fit.
     void Update(Int2 corner, Int2 extent, std::span<const std::uint8_t> rows);

@@ -67,13 +67,6 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     scene.RefreshActivity(*this);
 }
 
-void SceneObject::SetSiblingIndex(std::size_t index) {
-    std::vector<SceneObject*>& siblings = parent ? parent->children : Use<Scene>().roots;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
-    TellParentChanged(Keep::LocalPose);
-}
-
 void SceneObject::TellParentChanged(Keep kept) {
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];

@@ -56,7 +56,6 @@ public:
     void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPose);
     /// Good until the children change: copy it before a loop that may run hooks.
     std::span<SceneObject* const> Children() const { return children; }
-    void SetSiblingIndex(std::size_t index);
     /// The object at a path of names below this one, active or not; ".." is the parent.
     Ref<SceneObject> Find(std::string_view path);
     /// Also true of the object itself.

@@ -62,7 +62,6 @@ public:
     static void Describe(Fields<CanvasScaler>& fields);
 
     /// 0 keeps the width of the reference, 1 its height.
-    std::optional<float> MatchWidthOrHeight() const { return match; }
     void SetMatchWidthOrHeight(float value);
     float ScaleFor(Vec2 screenSize) const;
 

@@ -17,8 +17,6 @@ public:
     /// Fractions of the parent's rectangle. Changing them keeps the anchored position and the size delta.
     Vec2 AnchorMin() const { return anchorMin.value_or(Vec2(0.5f)); }
     Vec2 AnchorMax() const { return anchorMax.value_or(Vec2(0.5f)); }
-    void SetAnchorMin(Vec2 value) { SetAnchors(value, AnchorMax()); }
-    void SetAnchorMax(Vec2 value) { SetAnchors(AnchorMin(), value); }
     void SetAnchors(Vec2 min, Vec2 max);
 
     /// The point that it turns and scales about, as a fraction of its size.
@@ -38,9 +36,9 @@ public:
     /// In the object's own space, where the pivot is the origin.
     Rect LocalRect() const { return {-Pivot() * Size(), Size()}; }
 
-    /// From the lower left anchor to the lower left corner, and likewise for the upper right.
+    /// From the lower left anchor to the lower left corner.
     Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
-    Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
+    /// `max` leads from the upper right anchor to the upper right corner.
     void SetOffsets(Vec2 min, Vec2 max);
     /// Anchors it to the lower left corner of its parent, and measures `area` from there.
     void SetArea(Rect area);

@@ -28,13 +28,6 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
     fields.Add("horizontal", &ScrollView::horizontal).Add("vertical", &ScrollView::vertical);
 }
 
-void ScrollView::ScrollToStart() {
-    velocity = Vec2(0);
-    if (!content) return;
-    const Vec2 pastStart = content->Size() * Vec2(1, -1) * Axes();
-    content->SetAnchoredPosition(Clamped(content->AnchoredPosition() + pastStart));
-}
-
 void ScrollView::OnInitializePotentialDrag(const PointerEvent& /*event*/) { velocity = Vec2(0); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

@@ -15,9 +15,6 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
 public:
     static void Describe(Fields<ScrollView>& fields);
 
-    /// Shows the top left of the content, at rest.
-    void ScrollToStart();
-
     void OnInitializePotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

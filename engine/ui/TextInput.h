@@ -18,7 +18,6 @@ public:
     const std::string& Text() const { return text; }
     /// Cuts it to `characterLimit`, and raises `OnValueChanged` if that is a change.
     void SetText(std::string_view value);
-    bool IsFocused() const { return focused; }
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnEnable() override;

@@ -18,16 +18,16 @@ TEST_F(InputTest, PressesShorterThanAFrameAreEachSeen) {
         InputFeed::KeyPress(Key::Space);
         InputFeed::Tap({10, 20});
     }
-    int presses = 0, releases = 0;
+    int presses = 0, framesHeld = 0;
     std::vector<std::pair<int, TouchPhase>> touches;
     for (int frame = 0; frame < 10; ++frame) {
         Step();
         presses += Input::WasPressed(Key::Space);
-        releases += Input::WasReleased(Key::Space);
+        framesHeld += Input::IsHeld(Key::Space);
         for (const Touch& touch : Input::Touches()) touches.emplace_back(touch.id, touch.phase);
     }
     EXPECT_EQ(presses, 2);
-    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(framesHeld, 2);
     using enum TouchPhase;
     EXPECT_EQ(touches, (decltype(touches){{1, Began}, {1, Ended}, {2, Began}, {2, Ended}}));
 }

@@ -166,8 +166,6 @@ TEST_F(PointerTest, AListScrollsInsteadOfClickingGlidesAndStaysWithinItsEnds) {
     InputFeed::Wheel({0, 1});
     Step();
     EXPECT_NEAR(scrolled(), 510, 0.01);
-    view->ScrollToStart();
-    EXPECT_NEAR(scrolled(), 0, 0.01);
 }
 
 TEST_F(PointerTest, ASliderFollowsTheFingerAndTellsOnlyOfChanges) {
