@@ -45,7 +45,7 @@ std::optional<Gap> GapFromCapsuleEnd(const Shape& shape, const Shape& other) {
     if (shape.halfCore.x != 0 || shape.halfCore.z != 0) return std::nullopt;
     const Vec3 along = shape.rotation * axis::Up;
     for (const float end : {-1.0f, 1.0f}) {
-        const Gap gap = GapFromSphere(shape.center + along * (end * shape.halfCore.y), shape.radius, other);
+        Gap gap = GapFromSphere(shape.center + along * (end * shape.halfCore.y), shape.radius, other);
         const bool isOutsideCore = gap.width + shape.radius + other.radius > Tolerance;
         if (isOutsideCore && end * glm::dot(along, gap.normal) < LeastApproach) return gap;
     }
@@ -96,7 +96,7 @@ Gap GapBetween(const Shape& shape, const Shape& other) {
     if (const std::optional<Gap> gap = GapFromCapsuleEnd(shape, other)) return *gap;
 
     btGjkEpaPenetrationDepthSolver depth;
-    const Gap rough = SearchGap(shape, other, &depth).value_or(GapFromSphere(shape.center, shape.radius, other));
+    Gap rough = SearchGap(shape, other, &depth).value_or(GapFromSphere(shape.center, shape.radius, other));
     if (rough.width + shape.radius + other.radius < Tolerance) return rough;
     // The search leaves a normal slightly askew against a wide box, which would make a body creep along a floor.
     const Vec3 onCore = NearestOfCore(shape, rough.point + rough.normal * (rough.width + shape.radius));

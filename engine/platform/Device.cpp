@@ -28,7 +28,8 @@ bool HasVisibleWindow() {
 
 bool IsWebAddress(std::string_view url) {
     const auto beginsWith = [url](std::string_view scheme) {
-        return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+        const auto lower = [](unsigned char c) { return SDL_tolower(c); };
+        return url.size() > scheme.size() && std::ranges::equal(url.substr(0, scheme.size()), scheme, {}, lower);
     };
     const auto isControl = [](unsigned char c) { return c < ' '; };
     return (beginsWith("http://") || beginsWith("https://")) && std::ranges::none_of(url, isControl);

@@ -41,6 +41,7 @@ Handle Link(const Handle& vertexShader, const Handle& fragmentShader) {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into a buffer as a pointer.
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace

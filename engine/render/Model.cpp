@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/Primitives.h"
 
@@ -70,11 +71,11 @@ PartStyle Inherit(PartStyle own, const PartStyle& group) {
 int SidesFor(Vec3 size, float detail) {
     const float width = std::max(size.x, size.z);
     const float sides = width < 0.15f ? 6 : width < 0.4f ? 8 : width < 0.8f ? 10 : width < 3 ? 14 : 18;
-    return std::clamp(static_cast<int>(sides * detail + 0.5f), 3, MostSides);
+    return std::clamp(static_cast<int>(std::lround(sides * detail)), 3, MostSides);
 }
 
 Mesh BoxOf(const ModelPart& part, float detail) {
-    const int steps = std::clamp(static_cast<int>((part.round < 0.15f ? 1 : 2) * detail + 0.5f), 1, 8);
+    const int steps = std::clamp(static_cast<int>(std::lround((part.round < 0.15f ? 1 : 2) * detail)), 1, 8);
     return part.round > 0 ? primitives::RoundedBox(*part.box, part.round, steps) : primitives::Box(*part.box);
 }
 

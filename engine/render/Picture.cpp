@@ -7,6 +7,7 @@
 namespace engine {
 
 Pixel Pixel::From(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and spares each vertex four library calls.
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -191,6 +191,7 @@ Mesh Prism(Vec3 size) {
 
 Mesh Star(Vec3 size, int points, float inner) {
     std::vector<Vec2> outline;
+    outline.reserve(2 * points);
     for (int i = 0; i < 2 * points; ++i)
         outline.push_back(Direction(90 + 180.0f * i / points) * (i % 2 ? inner : 1) / 2.0f);
     return Transformed(Extrusion(outline, 1), size);

@@ -102,7 +102,7 @@ std::optional<Vec2> HitTest::ReachablePoint(const SceneObject& object) {
     }
     for (const float y : {0.5f, 0.2f, 0.8f}) {
         for (const float x : {0.5f, 0.2f, 0.8f}) {
-            const Vec2 point = area->min + area->size * Vec2(x, y);
+            Vec2 point = area->min + area->size * Vec2(x, y);
             if (const Ref<SceneObject> hit = ObjectAt(point); hit && hit->IsWithin(object)) return point;
         }
     }

@@ -57,7 +57,7 @@ void Image::Paint(Painter& painter) const {
 }
 
 Rect Image::Area() const {
-    const Rect area = Rectangle().LocalRect();
+    Rect area = Rectangle().LocalRect();
     if (!sprite || !keepAspect || sprite->Border() != Vec4(0)) return area;
     const Vec2 stretch = area.size / sprite->NativeSize();
     const Vec2 size = sprite->NativeSize() * std::min(stretch.x, stretch.y);
