@@ -28,8 +28,9 @@ int ThreeWay(Number a, Number b) {
 template <class Number>
 std::optional<Number> ReadNumber(std::string_view text) {
     Number number{};
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, number);
     return error == std::errc{} && end == last ? std::optional(number) : std::nullopt;
 }
 

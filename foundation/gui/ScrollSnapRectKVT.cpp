@@ -84,12 +84,13 @@ void ScrollSnapRectKVT::SetPagePositions() {
     const Int2 view(_scrollRectRect->Size());
     const int step = _fastSwipeThresholdMaxLimit = _horizontal ? view.x + HorizontalGap : view.y;
     const int length = step * _pageCount;
+    const int middle = length / 2;
     const Vec2 onward = _horizontal ? Vec2(1, 0) : Vec2(0, -1);
     _container->SetSizeDelta(glm::abs(onward) * static_cast<float>(length));
-    _container->SetAnchoredPosition(glm::abs(onward) * static_cast<float>(length / 2));
+    _container->SetAnchoredPosition(glm::abs(onward) * static_cast<float>(middle));
 
     _pagePositions.clear();
-    int offset = step / 2 - length / 2;
+    int offset = step / 2 - middle;
     for (SceneObject* page : _container->Object().Children()) {
         const Vec2 position = onward * static_cast<float>(offset);
         GameObjectExtensionKVT::AddUniqueComponent<RectTransform>(page)->SetAnchoredPosition(position);

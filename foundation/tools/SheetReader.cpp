@@ -35,7 +35,7 @@ std::string AddressWithoutKey(std::string_view sheetID, std::string_view sheetNa
 }
 
 std::optional<SheetData> ReadAnswer(const HttpResponse& response, const std::string& address) {
-    const std::optional<SheetData> sheet = FromJsonText<SheetData>(response.body);
+    std::optional<SheetData> sheet = FromJsonText<SheetData>(response.body);
     if (!sheet) {
         const bool arrived = response.result == HttpResult::Success;
         Log::Warning("No data from {}: {}", address, arrived ? "the answer is no sheet" : response.error);
