@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float LargestRaster = 2048;
+/// Only backdrops get this large, and they bear being stretched.
+constexpr float MostPixels = 1200 * 1000;
 constexpr float MipmappedSide = 256;
 
 const FileType svgFiles{
@@ -52,8 +54,9 @@ Sprite::Sprite(std::string svg)
 
 Picture Sprite::Rasterise(float scale) const {
     const Vec2 native = NativeSize();
-    const Int2 wanted =
-        glm::max(glm::round(native * std::min(scale, LargestRaster / std::max(native.x, native.y))), 1.0f);
+    scale =
+        std::min({scale, LargestRaster / std::max(native.x, native.y), std::sqrt(MostPixels / (native.x * native.y))});
+    const Int2 wanted = glm::max(glm::round(native * scale), 1.0f);
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, wanted.x, wanted.y);
     SDL_RWclose(source);
@@ -75,7 +78,10 @@ Texture& Sprite::Raster(float scale) {
     const float bounded = scale > 1 / 16.0f ? std::min(scale, 16.0f) : 1 / 16.0f;
     const int step = static_cast<int>(std::ceil(std::log2(bounded) * 2 - 0.05f));
     std::unique_ptr<Texture>& raster = rasters[step];
-    if (!raster) raster = std::make_unique<Texture>(Rasterise(std::exp2(step / 2.0f)));
+    if (!raster) {
+        raster = std::make_unique<Texture>(Rasterise(std::exp2(step / 2.0f)));
+        raster->KeepNoCopy();
+    }
     return *raster;
 }
 
@@ -86,6 +92,7 @@ void Sprite::Bind(int unit, Wrap wrap) {
         const float longerSide = std::max(NativeSize().x, NativeSize().y);
         mipmapped = std::make_unique<Texture>(Rasterise(std::max(1.0f, MipmappedSide / longerSide)));
         mipmapped->UseMipmaps();
+        mipmapped->KeepNoCopy();
     }
     mipmapped->Bind(unit, wrap);
 }

@@ -51,7 +51,7 @@ void Texture::Update(Int2 corner, Int2 extent, std::span<const std::uint8_t> row
 
 Picture Texture::Read() {
     Picture picture(size, colors::Black);
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+    for (std::size_t i = 0; i < bytes.size() / Channels(); ++i) {
         std::memcpy(&picture.pixels[i], &bytes[i * Channels()], Channels());
     }
     return picture;
@@ -83,7 +83,9 @@ void Texture::Bind(int unit, Wrap wrap) {
 
 void Texture::Upload() {
     const int rowBytes = size.x * Channels();
-    std::vector rows(bytes.begin() + firstStaleRow * rowBytes, bytes.begin() + endOfStaleRows * rowBytes);
+    std::vector rows =
+        keepsCopy ? std::vector(bytes.begin() + firstStaleRow * rowBytes, bytes.begin() + endOfStaleRows * rowBytes)
+                  : std::exchange(bytes, {});
     if (format == Format::Rgba) MultiplyByAlpha(rows);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, size.x, endOfStaleRows - firstStaleRow,

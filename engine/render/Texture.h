@@ -29,6 +29,8 @@ public:
     virtual Picture Read();
     /// For a texture that is often shown much smaller than it is.
     void UseMipmaps() { hasMipmaps = true; }
+    /// To be said before it is first drawn. Saves memory: once drawn, it can no longer be updated, and reads as black.
+    void KeepNoCopy() { keepsCopy = false; }
 
     /// While drawing: lets the sampler of that unit read this texture.
     virtual void Bind(int unit = 0, Wrap wrap = Wrap::Clamp);
@@ -50,6 +52,7 @@ private:
     int firstStaleRow = 0;
     int endOfStaleRows = 0;
     bool hasMipmaps = false;
+    bool keepsCopy = true;
     Wrap boundWrap = Wrap::Clamp;
     gpu::Handle texture;
 };
