@@ -10,6 +10,12 @@ using namespace engine;
 using namespace API;
 
 namespace backends {
+namespace {
+
+/// By then the game has read its catalogues, so its wait for the world passes while the card is up, and not after.
+constexpr int FirstAppOpenFrame = 22;
+
+}  // namespace
 
 BuiltInAds::BuiltInAds() {
     RunIn(Phase::Backends, [this] {
@@ -80,6 +86,7 @@ void BuiltInAds::RefreshView(Unit& unit) {
 
 void BuiltInAds::Load(AdKind kind, const std::string& id) {
     Later([this, kind, id] {
+        if (kind == AdKind::AppOpen && Time::Frame() < FirstAppOpenFrame) return Load(kind, id);
         Unit& unit = Prepare(kind, id);
         unit.isReady = true;
         On(kind).Loaded.Raise(unit.info);
