@@ -71,6 +71,9 @@ void SceneryBatches::Collect(DrawList& list) {
         if (batch.members.empty() || (list.IsForShadows() && !key.castsShadows)) continue;
         if (!list.Wants(key.layer, batch.bounds, key.drawDistance)) continue;
         Mesh& mesh = list.FinenessFor(batch.bounds) == Fineness::Fine ? batch.fine : batch.coarse;
+        // A batch is rebuilt from its members, so its vertices are of no more use once they are uploaded.
+        mesh.Uploaded();
+        mesh.vertices = std::vector<MeshVertex>();
         list.Add(mesh, key.material ? *key.material : Material::Default(), batch.bounds);
     }
 }

@@ -66,7 +66,9 @@ void SnapshotFactoryKVT::OnUpdate() {
     Picture portrait = Photograph(*task.Data);
     if (cutout) CutOut(portrait, bgColor, threshold);
     if (cutout && outline) Outline(portrait, outlineColor, outlineThickness);
-    task.RawImage->SetTexture(std::make_shared<Texture>(portrait));
+    const auto texture = std::make_shared<Texture>(portrait);
+    texture->KeepNoCopy();
+    task.RawImage->SetTexture(texture);
 }
 
 Picture SnapshotFactoryKVT::Photograph(const WorkerDataKVT& data) {
