@@ -22,7 +22,7 @@ std::optional<ConfigValues> ParseValues(std::string_view text) {
     if (!json || !json->IsObject()) return std::nullopt;
     ConfigValues values;
     for (const auto& [key, value] : json->AsObject()) {
-        if (!value.IsNull()) values[key] = {value.IsString() ? value.AsString() : value.Dump()};
+        if (!value.IsNull()) values[key] = {value.IsString() ? value.AsString() : value.Dump(), true};
     }
     return values;
 }

@@ -40,6 +40,13 @@ void PrefStore::Set(std::string_view key, SavedValue value) {
     if (file) unsaved.emplace(key);
 }
 
+void PrefStore::Erase(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    values.erase(found);
+    if (file) unsaved.emplace(key);
+}
+
 void PrefStore::Commit() {
     if (unsaved.empty()) return;
     if (file->Write(values, unsaved)) {
@@ -71,5 +78,6 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, std::int64_t{value}); }
 void Prefs::SetFloat(std::string_view key, float value) { Use<PrefStore>().Set(key, double{value}); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Use<PrefStore>().Set(key, std::string(value)); }
+void Prefs::DeleteKey(std::string_view key) { Use<PrefStore>().Erase(key); }
 
 }  // namespace engine

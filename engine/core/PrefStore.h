@@ -8,13 +8,14 @@
 
 namespace engine {
 
-/// What stands behind `Prefs`: the values in memory, and the keys that the file does not have yet.
+/// What stands behind `Prefs`: the values in memory, and the keys whose change the file does not have yet.
 class PrefStore final : public System {
 public:
     PrefStore();
 
     const SavedValue* Find(std::string_view key) const;
     void Set(std::string_view key, SavedValue value);
+    void Erase(std::string_view key);
     /// One transaction. If it fails, its keys are kept for the next.
     void Commit();
 

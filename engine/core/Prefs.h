@@ -16,5 +16,7 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
+/// Afterwards the key reads as missing, and the save forgets it with the frame's other writes.
+void DeleteKey(std::string_view key);
 
 }  // namespace engine::Prefs

@@ -178,11 +178,14 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std:
     bool written = Execute(database.get(), "BEGIN IMMEDIATE");
     if (written) {
         const Statement put = Prepare(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+        const Statement forget = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
-            BindText(put.get(), 1, key);
-            BindValue(put.get(), 2, values.at(key));
-            written = written && sqlite3_step(put.get()) == SQLITE_DONE;
-            sqlite3_reset(put.get());
+            const auto value = values.find(key);
+            sqlite3_stmt* const statement = value == values.end() ? forget.get() : put.get();
+            BindText(statement, 1, key);
+            if (value != values.end()) BindValue(statement, 2, value->second);
+            written = written && sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_reset(statement);
         }
     }
     written = written && Execute(database.get(), "COMMIT");

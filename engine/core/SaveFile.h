@@ -24,7 +24,7 @@ public:
     /// A damaged file is set aside, and the copy made at the last good start takes its place. Throws `StartupError`
     /// if a save exists that cannot be read just now, since playing on would later overwrite it.
     SavedValues Load();
-    /// Writes all of the keys or none. Never waits for a lock.
+    /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock.
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
 
 private:

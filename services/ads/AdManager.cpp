@@ -27,7 +27,8 @@ void AdManager::Describe(Fields<AdManager>& fields) {
 void AdManager::SetUp() {
     network = FindSystem<IAdNetwork>();
     RemoteConfigManager::OnFetchComplete.Add(this, &AdManager::OnRemoteConfig);
-    RemoteSettings = PlayerPrefsExtension::GetValue(AdsRemoteSetting::StoredKey, RemoteSettings);
+    RemoteSettings =
+        PlayerPrefsExtension::GetValue(AdsRemoteSetting::StoredKey, RemoteSettings).Bounded(RemoteSettings);
     InitAds();
     WaitAOA();
 }
@@ -87,10 +88,11 @@ void AdManager::OnRemoteConfig() {
     Log("Remote configuration has arrived");
     Log("Key " + key + ": " + text);
     if (const std::optional<AdsRemoteSetting> fetched = FromJsonText<AdsRemoteSetting>(text)) {
-        RemoteSettings = *fetched;
+        RemoteSettings = fetched->Bounded(RemoteSettings);
         PlayerPrefsExtension::SetValue(AdsRemoteSetting::StoredKey, RemoteSettings);
     } else {
-        RemoteSettings = PlayerPrefsExtension::GetValue(AdsRemoteSetting::StoredKey, RemoteSettings);
+        RemoteSettings =
+            PlayerPrefsExtension::GetValue(AdsRemoteSetting::StoredKey, RemoteSettings).Bounded(RemoteSettings);
     }
     ResetTimeShowFull();
 }

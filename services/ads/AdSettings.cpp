@@ -1,5 +1,6 @@
 #include "services/ads/AdSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "foundation/core/PlayerPrefsExtension.h"
 
@@ -21,6 +22,24 @@ void AdsRemoteSetting::Describe(Fields<AdsRemoteSetting>& fields) {
         .Add("TimeDelayAOAAfterInterReward", &AdsRemoteSetting::TimeDelayAOAAfterInterReward)
         .Add("IsRefocusShowAds", &AdsRemoteSetting::IsRefocusShowAds)
         .Add("SkipAOAInFirstTimeLogin", &AdsRemoteSetting::SkipAOAInFirstTimeLogin);
+}
+
+AdsRemoteSetting AdsRemoteSetting::Bounded(const AdsRemoteSetting& kept) const {
+    AdsRemoteSetting bounded = *this;
+    const auto bound = [&]<class T>(std::string_view name, T AdsRemoteSetting::* field, bool mayBeZero) {
+        const T value = bounded.*field;
+        if (value > 0 || (mayBeZero && value == 0)) return;
+        Log::Warning("[Ad Manager] Refused {} {}: it must be {}", name, value, mayBeZero ? "at least 0" : "positive");
+        bounded.*field = kept.*field;
+    };
+    bound("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner, false);
+    bound("TimeBetweenShowFull", &AdsRemoteSetting::TimeBetweenShowFull, false);
+    bound("TimeDelayInterAfterAOA", &AdsRemoteSetting::TimeDelayInterAfterAOA, true);
+    bound("MaxClickFull", &AdsRemoteSetting::MaxClickFull, false);
+    bound("MaxTimeLoadAOAInStart", &AdsRemoteSetting::MaxTimeLoadAOAInStart, false);
+    bound("TimeBetweenRefocusShow", &AdsRemoteSetting::TimeBetweenRefocusShow, true);
+    bound("TimeDelayAOAAfterInterReward", &AdsRemoteSetting::TimeDelayAOAAfterInterReward, true);
+    return bounded;
 }
 
 void ApplovinConfigs::Describe(Fields<ApplovinConfigs>& fields) {

@@ -14,6 +14,10 @@ struct AdsRemoteSetting {
 
     static constexpr std::string_view StoredKey = "Settings";
 
+    /// This record, with each number that is out of its range replaced by the one in `kept`, with a warning. The
+    /// spacing of interstitials, the start-up window and the click limits must be positive, the other times at least 0.
+    AdsRemoteSetting Bounded(const AdsRemoteSetting& kept) const;
+
     bool IsShowBanner = true;
     bool IsShowMREC = true;
     int MaxClickBanner = 5;  ///< Clicks after which the banner stays hidden for the run.

@@ -17,6 +17,7 @@ struct ConfigValue {
     std::optional<double> AsDouble() const;
 
     std::string Text;
+    bool IsRemote = false;  ///< Fetched and activated; otherwise a default.
 };
 
 using ConfigValues = std::map<std::string, ConfigValue, std::less<>>;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/System.h"
 #include "foundation/core/NQLogger.h"
@@ -46,7 +48,10 @@ struct Typed<int> {
     static constexpr std::string_view Suffix = "_remote_int";
     static constexpr auto Load = Prefs::GetInt;
     static constexpr auto Store = Prefs::SetInt;
-    static std::optional<int> From(const ConfigValue& value) { return value.AsLong(); }
+    static std::optional<int> From(const ConfigValue& value) {
+        const std::optional<std::int64_t> number = value.AsLong();
+        return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    }
 };
 
 template <>
@@ -68,15 +73,35 @@ void StoreCopy(std::string_view key, const ConfigValue& value) {
 }
 
 template <class T>
+void ForgetCopy(std::string_view key) {
+    Prefs::DeleteKey(StoredKey<T>(key));
+}
+
+template <class T>
 T CurrentValue(std::string_view key, T fallback = {}) {
     return Typed<T>::From(Service()->GetValue(key)).value_or(std::move(fallback));
 }
 
-/// Shows `visitor` the key of each marked member, and the member.
+template <class T>
+bool IsInRange(RemoteRange range, const T& value) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (range == RemoteRange::NotNegative) return value >= 0;
+        if (range == RemoteRange::Positive) return value > 0;
+    }
+    return true;
+}
+
+/// The value as the member's type, if it converts and is in the member's range.
+template <class T>
+std::optional<T> Accepted(const RemoteValueAttribute& marked, std::optional<T> value) {
+    return value && IsInRange(marked.Range, *value) ? value : std::nullopt;
+}
+
+/// Shows `visitor` each marked member with its attribute.
 template <class Visitor>
 void VisitMembers(IRemoteTarget& target, Visitor visitor) {
     for (const RemoteValueAttribute& marked : target.RemoteValues()) {
-        std::visit([&](auto* member) { visitor(marked.Key, *member); }, marked.Member);
+        std::visit([&](auto* member) { visitor(marked, *member); }, marked.Member);
     }
 }
 
@@ -92,9 +117,14 @@ void RemoteConfigManager::OnStart() {
 
 void RemoteConfigManager::Bind(Ref<IRemoteTarget> target) {
     bindingTargets.push_back(target);
-    VisitMembers(*target, [this]<class T>(std::string_view key, T& member) {
-        member = Typed<T>::Load(StoredKey<T>(key), member);
-        AddDefault(key, {fmt::format("{}", member)});
+    VisitMembers(*target, [this]<class T>(const RemoteValueAttribute& marked, T& member) {
+        // The shipped value is the default, so that a key the publisher takes back gives the member that value again.
+        AddDefault(marked.Key, {fmt::format("{}", member)});
+        const std::string stored = StoredKey<T>(marked.Key);
+        if (!Prefs::Has(stored)) return;
+        if (const std::optional<T> copy = Accepted(marked, std::optional(Typed<T>::Load(stored, member)))) {
+            member = *copy;
+        }
     });
     Init();
 }
@@ -131,24 +161,51 @@ void RemoteConfigManager::Fetch() {
 void RemoteConfigManager::SetData() {
     Log("<================ Remote values ================>");
     const ConfigValues values = Service()->AllValues();
+    const std::set<std::string, std::less<>> refused = RefusedKeys(values);
     for (const auto& [key, value] : values) {
         Log(key + ": " + value.Text);
-        StoreCopy<std::string>(key, value);
-        StoreCopy<float>(key, value);
-        StoreCopy<int>(key, value);
-        StoreCopy<bool>(key, value);
+        if (refused.contains(key)) continue;
+        if (value.IsRemote) {
+            StoreCopy<std::string>(key, value);
+            StoreCopy<float>(key, value);
+            StoreCopy<int>(key, value);
+            StoreCopy<bool>(key, value);
+        } else {
+            ForgetCopy<std::string>(key);
+            ForgetCopy<float>(key);
+            ForgetCopy<int>(key);
+            ForgetCopy<bool>(key);
+        }
     }
     Log("<===============================================>");
 
     for (const Ref<IRemoteTarget>& target : bindingTargets) {
         if (!target) continue;
-        VisitMembers(*target, [&values](std::string_view key, auto& member) {
+        VisitMembers(*target, [&]<class T>(const RemoteValueAttribute& marked, T& member) {
             // The service has no default for a member that was bound during the fetch.
-            if (values.contains(key)) member = CurrentValue(key, member);
+            const auto value = values.find(marked.Key);
+            if (value == values.end() || refused.contains(marked.Key)) return;
+            member = Accepted(marked, Typed<T>::From(value->second)).value_or(member);
         });
     }
     OnFetchComplete.Raise();
     isFetchedDatas = true;
+}
+
+std::set<std::string, std::less<>> RemoteConfigManager::RefusedKeys(const ConfigValues& values) const {
+    std::set<std::string, std::less<>> refused;
+    for (const Ref<IRemoteTarget>& target : bindingTargets) {
+        if (!target) continue;
+        VisitMembers(*target, [&]<class T>(const RemoteValueAttribute& marked, T&) {
+            const auto value = values.find(marked.Key);
+            if (value == values.end() || Accepted(marked, Typed<T>::From(value->second))) return;
+            if (refused.emplace(marked.Key).second) {
+                Log::Warning("[RemoteConfigs] Refused {}: \"{}\" does not fit its member", marked.Key,
+                             value->second.Text);
+            }
+        });
+    }
+    return refused;
 }
 
 void RemoteConfigManager::Log(std::string_view content) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,10 +11,14 @@
 
 namespace API::inline RemoteConfig {
 
-/// Gives a member its remote key.
+/// What a number must be, beyond fitting its member's type, for its member to take it.
+enum class RemoteRange { Any, NotNegative, Positive };
+
+/// Gives a member its remote key. A value that does not fit the member is refused, and none of it is stored.
 struct RemoteValueAttribute {
     std::string_view Key;
     std::variant<bool*, int*, float*, std::string*> Member;
+    RemoteRange Range = RemoteRange::Any;
 };
 
 /// An instance with members that remote configuration may set.
@@ -26,13 +31,14 @@ public:
 };
 
 /// Fetches the remote values once a run, stores them for the next, and writes them into the bound members.
-/// A fetch that fails completes all the same, on what the service already holds.
+/// A fetch that fails completes all the same, on what the service already holds. A key that the remote values no
+/// longer hold gives its member the default it was shipped with, and its stored copies go.
 class RemoteConfigManager : public NQExtension::Singleton<RemoteConfigManager> {
 public:
     static void Describe(engine::Fields<RemoteConfigManager>& fields);
 
     /// The members get what the last run stored at once, and the fetched values later. The first to bind a key gives
-    /// its default. This works also before the manager itself is created.
+    /// its default: the member's value before any stored copy. This works also before the manager itself is created.
     void Bind(engine::Ref<IRemoteTarget> target);
     /// Starts the chain, which gets to its fetch only once however often it is started.
     void Init();
@@ -50,6 +56,8 @@ private:
     void OnDependenciesChecked(bool available);
     void Fetch();
     void SetData();
+    /// The keys whose value some bound member refuses, each with a warning.
+    std::set<std::string, std::less<>> RefusedKeys(const ConfigValues& values) const;
     void Log(std::string_view content) const;
 
     bool showLog = true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "services/remoteconfig/ApiRemoteData.h"
 #include "tests/services/ServicesTest.h"
@@ -14,13 +15,20 @@ namespace {
 
 struct Tuning : Component, IRemoteTarget {
     std::vector<RemoteValueAttribute> RemoteValues() override {
-        return {{"level", &level}, {"speed", &speed}, {"greeting", &greeting}, {"use_rate", &useRate}};
+        return {{"level", &level},
+                {"speed", &speed},
+                {"greeting", &greeting},
+                {"use_rate", &useRate},
+                {"wait", &wait, RemoteRange::Positive},
+                {"count", &count, RemoteRange::NotNegative}};
     }
 
     int level = 2;
     float speed = 1.5f;
     std::string greeting = "hi";
     bool useRate = false;
+    float wait = 3;
+    int count = 4;
 };
 
 struct UnavailableService : backends::RemoteConfigClient {
@@ -86,10 +94,87 @@ TEST_F(RemoteConfigTest, ValuesThatDoNotConvertChangeNothingElse) {
     EXPECT_EQ(tuning->level, 2);
     EXPECT_EQ(tuning->speed, 1.5f);
     EXPECT_FALSE(ApiRemoteData::Ins()->UseRate);
-    EXPECT_EQ(Prefs::GetString("level_remote_string"), "abc");
-    for (const char* key : {"level_remote_int", "level_remote_float", "level_remote_bool", "Settings"}) {
+    for (const char* key : {"level_remote_string", "level_remote_int", "level_remote_float", "level_remote_bool",
+                            "speed_remote_string", "Settings"}) {
         EXPECT_FALSE(Prefs::Has(key)) << key;
     }
+}
+
+TEST_F(RemoteConfigTest, AValueOutsideItsMembersRangeIsRefusedAndNotStored) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {{"level", "3000000000"}, {"level", "4294967298"}, {"level", "-3000000000"},
+                          {"speed", "\"nan\""},    {"speed", "\"inf\""},    {"speed", "1e39"},
+                          {"wait", "0"},           {"wait", "-100"},        {"count", "-1"}};
+    for (const Case& test : cases) {
+        folder.Write("remote-config.json", fmt::format(R"({{"{}": {}}})", test.key, test.value));
+        Launch("");
+        AwaitFetch();
+        EXPECT_EQ(tuning->level, 2) << test.key << " " << test.value;
+        EXPECT_EQ(tuning->speed, 1.5f) << test.key << " " << test.value;
+        EXPECT_EQ(tuning->wait, 3) << test.key << " " << test.value;
+        EXPECT_EQ(tuning->count, 4) << test.key << " " << test.value;
+        for (const char* suffix : {"_remote_string", "_remote_int", "_remote_float", "_remote_bool"}) {
+            EXPECT_FALSE(Prefs::Has(std::string(test.key) + suffix)) << test.key << " " << test.value << suffix;
+        }
+    }
+
+    folder.Write("remote-config.json", R"({"wait": 0.5, "count": 0, "level": -7})");
+    Launch("");
+    AwaitFetch();
+    EXPECT_EQ(tuning->wait, 0.5f);
+    EXPECT_EQ(tuning->count, 0);
+    EXPECT_EQ(tuning->level, -7);
+}
+
+TEST_F(RemoteConfigTest, APacingFieldOutsideItsRangeKeepsTheValueInForce) {
+    folder.Write("remote-config.json",
+                 R"({"test_android": {"TimeBetweenShowFull": -100, "MaxTimeLoadAOAInStart": -4, "MaxClickFull": 0,
+                     "TimeBetweenRefocusShow": 0, "TimeDelayInterAfterAOA": -1, "MaxClickBanner": 3}})");
+    Launch("");
+    AwaitFetch();
+    const AdsRemoteSetting& settings = manager->RemoteSettings;
+    EXPECT_EQ(settings.TimeBetweenShowFull, 60);
+    EXPECT_EQ(settings.MaxTimeLoadAOAInStart, 13);
+    EXPECT_EQ(settings.MaxClickFull, 5);
+    EXPECT_EQ(settings.TimeDelayInterAfterAOA, 20);
+    EXPECT_EQ(settings.TimeBetweenRefocusShow, 0);
+    EXPECT_EQ(settings.MaxClickBanner, 3);
+    EXPECT_EQ(
+        NQExtension::PlayerPrefsExtension::GetValue<AdsRemoteSetting>(AdsRemoteSetting::StoredKey).TimeBetweenShowFull,
+        60);
+
+    Prefs::SetString(AdsRemoteSetting::StoredKey, R"({"TimeBetweenShowFull": -100})");
+    folder.Write("remote-config.json", "{}");
+    Launch("");
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 60) << "a stored copy is held to the same ranges";
+}
+
+TEST_F(RemoteConfigTest, AKeyThatTheRemoteValuesNoLongerHoldReturnsToTheShippedValue) {
+    folder.Write("remote-config.json", R"({"level": 7, "greeting": "yo"})");
+    Launch("");
+    AwaitFetch();
+    EXPECT_EQ(tuning->level, 7);
+    EXPECT_TRUE(Prefs::Has("level_remote_int"));
+
+    folder.Write("remote-config.json", R"({"greeting": "yo"})");
+    Launch("");
+    EXPECT_EQ(tuning->level, 7) << "the stored copy, until the answer";
+    AwaitFetch();
+    EXPECT_EQ(tuning->level, 2);
+    EXPECT_EQ(tuning->greeting, "yo");
+    for (const char* key : {"level_remote_string", "level_remote_int", "level_remote_float", "level_remote_bool"}) {
+        EXPECT_FALSE(Prefs::Has(key)) << key;
+    }
+
+    folder.Write("remote-config.json", "not JSON");
+    Launch("");
+    EXPECT_EQ(tuning->level, 2);
+    AwaitFetch();
+    EXPECT_EQ(tuning->level, 2) << "a failed fetch keeps what the last good one said";
+    EXPECT_EQ(tuning->greeting, "yo");
 }
 
 TEST_F(RemoteConfigTest, AServiceThatCannotRunLeavesTheStoredCopiesAndHoldsAllEvents) {
