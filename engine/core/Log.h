@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +23,10 @@ using Sink = std::function<void(LogLevel, std::string_view)>;
 /// Sends the lines elsewhere than to standard error; an empty sink sends them there again.
 void SetSink(Sink sink);
 void Write(LogLevel level, std::string_view text);
+
+/// The text with its `<color=#RRGGBB>` markup as terminal colours, or without it where the stream is no terminal.
+std::string ForConsole(std::string_view text, std::FILE* stream);
+std::string ForConsole(std::string_view text, bool isTerminal);
 
 inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
 inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }

@@ -147,7 +147,7 @@ private:
 /// A first start, with its app-open ad. Registered first, so that it starts with the process.
 void Start(benchmark::State& state) {
     Log::SetSink([](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", text);
+        if (level != LogLevel::Info) fmt::print(stderr, "{}\n", Log::ForConsole(text, stderr));
     });
     while (state.KeepRunning()) {
         const ScratchFolder save;

@@ -26,7 +26,7 @@ Playthrough::Playthrough(Options chosen)
     Log::SetSink([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) ++errors;
         if (level == LogLevel::Info && !options.verbose) return;
-        fmt::print(stderr, "[{:.2f} s] {}: {}\n", Seconds(), EnumName(level), text);
+        fmt::print(stderr, "[{:.2f} s] {}: {}\n", Seconds(), EnumName(level), Log::ForConsole(text, stderr));
     });
 }
 
