@@ -18,8 +18,8 @@ Verdict Requirement::Check(const std::vector<Ref<WorkerDataKVT>>& workers, BigNu
 }
 
 void Requirement::Pay(const std::vector<Ref<WorkerDataKVT>>& workers, BigNumberKVT money) {
-    for (const auto& wanted : workers) {
-        PlayerHouse()->RemoveWorker([&](const WorkerDataKVT& data) { return data.SameRebirth(*wanted); });
+    for (const auto& slot : WorkerHouseKVT::ClaimWorkers(workers)) {
+        if (slot) slot->RemoveWorker();
     }
     CurrentWorld()->Spend(money);
 }

@@ -158,12 +158,25 @@ void WorkerHouseKVT::RemoveWorker(const DataTest& matches) {
 }
 
 Verdict WorkerHouseKVT::CheckWorker(const Workers& required) {
-    Slots unclaimed = PlayerHouse()->GetStealableSlots();
-    for (const auto& wanted : required) {
-        const auto isKin = [&](const auto& slot) { return slot->Worker()->Data->SameRebirth(*wanted); };
-        if (!ListExtensionKVT::Remove(unclaimed, isKin)) return {false, "You dont have " + wanted->Name};
+    const Slots claims = ClaimWorkers(required);
+    for (std::size_t i = 0; i < required.size(); ++i) {
+        if (!claims[i]) return {false, "You dont have " + required[i]->Name};
     }
     return {};
+}
+
+WorkerHouseKVT::Slots WorkerHouseKVT::ClaimWorkers(const Workers& required) {
+    Slots unclaimed = PlayerHouse()->GetStealableSlots();
+    Slots claims;
+    for (const auto& wanted : required) {
+        Slots kin = unclaimed;
+        std::erase_if(kin, [&](const auto& slot) { return !slot->Worker()->Data->SameRebirth(*wanted); });
+        const auto cheapest =
+            IEnumerableExtensionKVT::MinBy(kin, [](const auto& slot) { return slot->Worker()->Data->Income; });
+        if (cheapest) std::erase(unclaimed, cheapest);
+        claims.push_back(cheapest);
+    }
+    return claims;
 }
 
 BigNumberKVT WorkerHouseKVT::GetMoneyEarned() const {

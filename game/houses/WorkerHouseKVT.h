@@ -78,6 +78,9 @@ public:
     void RemoveWorker(const DataTest& matches);
     /// Whether the player's house can give a worker of its own for each of these families.
     static Verdict CheckWorker(const Workers& required);
+    /// For each family in turn, the slot of the player's house that pays for it: the lowest earner of that family
+    /// that no earlier entry took and that is not merging. None where the house has none left.
+    static Slots ClaimWorkers(const Workers& required);
 
     /// What waits to be collected.
     BigNumberKVT GetMoneyEarned() const;

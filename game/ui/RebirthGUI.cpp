@@ -26,10 +26,22 @@ void RequireWorkerItem::Describe(Fields<RequireWorkerItem>& fields) {
 
 void RequireWorkerItem::SetData(const Ref<WorkerDataKVT>& data, int index) {
     ItemViewKVT::SetData(data, index);
-    hasWorker = PlayerHouse()->HasWorker([&](const WorkerDataKVT& held) { return held.SameRebirth(*data); });
     SnapshotFactoryKVT::Ins()->TakeSnap(avatarRaw, data);
     nameText->SetText(data->Name);
+}
+
+void RequireWorkerItem::SetHeld(bool isHeld) {
+    hasWorker = isHeld;
     warningToggler->SetState(hasWorker);
+}
+
+void ListRequireWorker::Show(std::vector<Ref<WorkerDataKVT>> required) {
+    shown = required;
+    Display(std::move(required));
+}
+
+void ListRequireWorker::OnItemDisplayed(Ref<RequireWorkerItem> item, int index) {
+    item->SetHeld(static_cast<bool>(WorkerHouseKVT::ClaimWorkers(shown).at(index)));
 }
 
 void RebirthGUI::Describe(Fields<RebirthGUI>& fields) {
@@ -62,7 +74,7 @@ void RebirthGUI::Refresh() {
 void RebirthGUI::SetData(Ref<RebirthData> data) {
     currentData = data;
     enoughToggler->SetState(data->MeetRequirement().isMet);
-    requireWorkers->Display(data->RequireWorkers);
+    requireWorkers->Show(data->RequireWorkers);
     cashMultText->SetText(fmt::format("x{0:g}%", data->MoneyMult * 100));
     slotText->SetText(fmt::format("+{0}", data->SlotUnlock));
     moneyRequireText->SetPrice(data->RequireMoney);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/gui/ListItemViewKVT.h"
 #include "game/Prelude.h"
@@ -20,11 +21,12 @@ class PriceTextKVT;
 class RebirthData;
 class WorkerDataKVT;
 
-/// A worker that a rebirth or a trade asks for, marked by whether the player's house holds one of its family.
+/// A worker that a rebirth or a trade asks for, marked by whether the player's house has one to give for it.
 class RequireWorkerItem : public ItemViewKVT<Ref<WorkerDataKVT>> {
 public:
     static void Describe(Fields<RequireWorkerItem>& fields);
     void SetData(const Ref<WorkerDataKVT>& data, int index) override;
+    void SetHeld(bool isHeld);
 
 private:
     Ref<RawImage> avatarRaw;
@@ -34,7 +36,17 @@ private:
     bool hasWorker = false;
 };
 
-class ListRequireWorker : public DelayListItemViewKVT<RequireWorkerItem, Ref<WorkerDataKVT>> {};
+/// Marks each entry as the payment would take it, so two entries of one family need two workers of it.
+class ListRequireWorker : public DelayListItemViewKVT<RequireWorkerItem, Ref<WorkerDataKVT>> {
+public:
+    void Show(std::vector<Ref<WorkerDataKVT>> required);
+
+protected:
+    void OnItemDisplayed(Ref<RequireWorkerItem> item, int index) override;
+
+private:
+    std::vector<Ref<WorkerDataKVT>> shown;
+};
 
 /// Shows the next rebirth, and performs it for workers and money or for a rewarded ad.
 class RebirthGUI : public API::ShowMrecGUI {

@@ -90,7 +90,7 @@ void TradeGUI::SetTrade(const TradeData& offer) {
     shownOffer = offer;
     inforGroup->SetData(offer.RewardWorker);
     priceText->SetPrice(offer.Price);
-    requirement->Display(offer.RequireWorkers);
+    requirement->Show(offer.RequireWorkers);
     enoughToggler->SetState(offer.MeetRequirement().isMet);
 }
 

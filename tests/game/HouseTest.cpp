@@ -67,6 +67,34 @@ TEST_F(Houses, EachRequirementNeedsAWorkerOfItsOwnInAnyQuality) {
     EXPECT_FALSE(PlayerHouse()->HasWorker());
 }
 
+TEST_F(Houses, APaymentTakesTheLowestEarnerOfEachFamilyAndNeverAMergingOne) {
+    const auto kin = [](WorkerQuality quality) { return Zorblet(1)->GetRareWorker(quality); };
+    const auto rainbow = Stock(kin(WorkerQuality::Rainbow));
+    const auto gold = Stock(kin(WorkerQuality::Gold));
+    const auto normal = Stock(Zorblet(1));
+    const auto other = Stock(Zorblet(2)->GetRareWorker(WorkerQuality::Diamond));
+    Requirement::Pay({Zorblet(1), Zorblet(2)}, {});
+    EXPECT_FALSE(normal->HasWorker() || other->HasWorker());
+    EXPECT_TRUE(rainbow->HasWorker() && gold->HasWorker());
+
+    // Two of the same family take the two lowest, whatever their order in the house.
+    Stock(Zorblet(1));
+    Requirement::Pay({Zorblet(1), Zorblet(1)}, {});
+    ASSERT_EQ(PlayerHouse()->GetUsingSlots().size(), 1u);
+    EXPECT_EQ(PlayerHouse()->GetUsingSlots()[0]->Worker()->Data, kin(WorkerQuality::Rainbow));
+
+    // The lower earner of the house is merging, so the payment passes over it.
+    const auto merging = Stock(Zorblet(1));
+    Stock(Zorblet(1));
+    merging->Merge();
+    Advance(0.5);
+    ASSERT_TRUE(merging->IsMerging);
+    EXPECT_EQ(WorkerHouseKVT::ClaimWorkers({Zorblet(1), Zorblet(1)}), (WorkerHouseKVT::Slots{rainbow, nullptr}));
+    Requirement::Pay({Zorblet(1)}, {});
+    EXPECT_FALSE(rainbow->HasWorker());
+    EXPECT_TRUE(merging->HasWorker());
+}
+
 TEST_F(Houses, EveryFloorWithAnOpenSlotShows) {
     const auto hasGroundUnder = [](const Ref<WorkerSlotKVT>& slot) {
         return Physics::Raycast(slot->movePoint->Position() + axis::Up, -axis::Up, 2,

@@ -9,6 +9,7 @@
 #include "game/app/DataManagerKVT.h"
 #include "game/economy/Equipment.h"
 #include "game/houses/RebirthData.h"
+#include "game/houses/WorkerSlotKVT.h"
 #include "game/ui/CollectionGUIKVT.h"
 #include "game/ui/EventGUI.h"
 #include "game/ui/GetMoneyGUIPMR.h"
@@ -53,6 +54,42 @@ TEST_F(Popups, TheRebirthScreenSeesWorkersGotSinceItWasLastOpenAndTakesThemOnce)
     Open<RebirthGUI>();
     EXPECT_TRUE(In<RebirthGUI>("Max")->IsActive());
     EXPECT_FALSE(In<RebirthGUI>("Step")->IsActive());
+}
+
+TEST_F(Popups, TheRebirthMarksAgreeWithWhatItsButtonTakes) {
+    Boot();
+    const auto step = DataManagerKVT::Ins()->Rebirth->GetFirstRebirth();
+    const auto family = step->RequireWorkers.front();
+    step->RequireWorkers = {family, family};
+    CurrentWorld()->SetMoney(step->RequireMoney * 2);
+    const auto rainbow = Stock(family->GetRareWorker(WorkerQuality::Rainbow));
+    const auto missing = [] {
+        std::vector<bool> marks;
+        for (const auto& item : In<RebirthGUI>("Step/Workers")->Children()) {
+            marks.push_back(item->Find("Missing")->IsActive());
+        }
+        return marks;
+    };
+
+    const auto screen = Open<RebirthGUI>();
+    EXPECT_EQ(missing(), (std::vector<bool>{false, true}));
+    Tap(In<RebirthGUI>("Step/Rebirth"));
+    Settle();
+    EXPECT_EQ(EventCount("rebirth"), 0);
+    EXPECT_TRUE(rainbow->HasWorker());
+    EXPECT_DOUBLE_EQ(Money(), (step->RequireMoney * 2).ToDouble());
+    screen->Close();
+    Settle();
+
+    const auto normal = Stock(family);
+    const auto gold = Stock(family->GetRareWorker(WorkerQuality::Gold));
+    Open<RebirthGUI>();
+    EXPECT_EQ(missing(), (std::vector<bool>{false, false}));
+    Tap(In<RebirthGUI>("Step/Rebirth"));
+    Settle();
+    EXPECT_EQ(EventCount("rebirth"), 1);
+    EXPECT_TRUE(rainbow->HasWorker());
+    EXPECT_FALSE(normal->HasWorker() || gold->HasWorker());
 }
 
 TEST_F(Popups, ListsClosedWhileTheyAreRevealedAreWholeAndFreshAtTheNextOpening) {
