@@ -70,7 +70,8 @@ Routine WorkerHouseKVT::IEInitBotHouse(Ref<PlayerBotKVT> bot, Workers buyableWor
     co_await NextFrame();
     if (buyableWorkers.empty()) co_return;
     for (const auto& slot : picked) {
-        InitBotSlot(*slot, *ListExtensionKVT::RandomElement(buyableWorkers));
+        // A refresh or a delivery may have filled it while the house was being stocked.
+        if (slot->CanGetWorker()) InitBotSlot(*slot, *ListExtensionKVT::RandomElement(buyableWorkers));
         co_await EndOfFrame();
     }
 }

@@ -55,6 +55,11 @@ void WorkerSlotKVT::ChangeWorker(Ref<WorkerKVT> next) {
 void WorkerSlotKVT::InitWorker(Ref<WorkerDataKVT> data) { SetWorker(WorkerKVT::Create(data, characterSlot)); }
 
 void WorkerSlotKVT::SetWorker(Ref<WorkerKVT> placed) {
+    if (worker && worker != placed) {
+        // Two would stand here, and the first could never be taken again.
+        Log::Error("{} already holds a worker; it makes way", Object().Path());
+        worker->Recycle();
+    }
     ChangeWorker(placed);
     placed->CurrentSlot = this;
     saver->SetWorker(*placed);

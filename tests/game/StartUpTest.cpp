@@ -1,8 +1,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scenes.h"
 #include "game/app/Picks.h"
 #include "game/economy/DayTimeManager.h"
 #include "game/economy/EventData.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
+#include "game/workers/WorkerKVT.h"
 #include "game/world/WorldDataKVT.h"
 #include "tests/support/GameTest.h"
 
@@ -48,6 +52,23 @@ TEST_F(StartUp, ALaunchBeginsByDayAndOnlyTheEventCarriesOver) {
     Advance(0.5);
     EXPECT_EQ(days.CurrentEvent, events.front());
     EXPECT_EQ(Prefs::GetInt("vandel_day_count"), 1);
+}
+
+TEST_F(StartUp, OnASlowStartEverySlotHoldsAtMostTheOneWorkerItGives) {
+    // At five frames a second the readiness fallback comes while bots are still stocking their houses.
+    frameSeconds = 0.2;
+    for (int seed = 1; seed <= 25; ++seed) {
+        options.seed = seed;
+        Boot();
+        Advance(10);
+        for (const auto& house : Scenes::FindAll<WorkerHouseKVT>()) {
+            for (const auto& slot : house->slots) {
+                const auto standing = slot->Object().GetComponentsInChildren<WorkerKVT>();
+                EXPECT_EQ(standing.size(), slot->HasWorker() ? 1u : 0u)
+                    << "seed " << seed << ", " << slot->Object().Path();
+            }
+        }
+    }
 }
 
 TEST_F(StartUp, DistinctPicksNeverOutnumberTheirList) { EXPECT_EQ(PickDistinct(std::vector{7}, 3), std::vector{7}); }
