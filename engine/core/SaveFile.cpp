@@ -1,7 +1,9 @@
 #include "engine/core/SaveFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -87,19 +89,33 @@ bool Exists(const std::string& file) {
     return fs::exists(file, ignored);
 }
 
+/// Locks the folder itself, so that no file in it can be taken away to let a second copy in. -1 if it cannot be
+/// locked for some other reason than another copy, which is then let be.
+int LockFolder(const std::string& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
+    const bool isTaken = errno == EWOULDBLOCK;
+    close(handle);
+    if (isTaken) throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    return -1;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::string folder)
-    : path(folder + "/save.db"),
-      goodCopy(path + ".good"),
-      lock(nullptr, std::fclose),
-      database(nullptr, sqlite3_close) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    lock.reset(std::fopen((folder + "/save.lock").c_str(), "ae"));
-    if (lock && flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    : path(folder + "/save.db"), goodCopy(path + ".good"), database(nullptr, sqlite3_close) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) {
+        throw StartupError(fmt::format("There is no folder to keep the save in: {} {}", folder,
+                                       Exists(folder) ? "is a file. Move it away and start again." : error.message()));
     }
+    folderLock = LockFolder(folder);
+}
+
+SaveFile::~SaveFile() {
+    database.reset();
+    if (folderLock >= 0) close(folderLock);
 }
 
 SavedValues SaveFile::Load() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,8 +17,11 @@ using SavedValues = std::map<std::string, SavedValue, std::less<>>;
 /// `save.db` in the data folder, which only one running copy of the game may hold.
 class SaveFile {
 public:
-    /// Throws `StartupError` if another copy holds the folder.
+    /// Makes the folder if need be. Throws `StartupError` if there can be none, or if another copy holds it.
     explicit SaveFile(std::string folder);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
 
     /// A damaged file is set aside, and the copy made at the last good start takes its place. Throws `StartupError`
     /// if a save exists that cannot be read just now, since playing on would later overwrite it.
@@ -39,7 +41,7 @@ private:
 
     std::string path;
     std::string goodCopy;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock;
+    int folderLock = -1;  ///< The folder itself is locked, so no file in it can be taken away to fool a second copy.
     Database database;
     bool isStillDamaged = false;  ///< The damaged file could not be moved, so nothing is written to it.
 };

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,6 +32,8 @@ private:
 class Saves : public EngineTest {
 protected:
     Saves() { UseDataFolder(); }
+
+    std::string In(std::string_view file) const { return folder.Path() + "/" + std::string(file); }
 };
 
 TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
@@ -118,6 +121,26 @@ TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
     }
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 5);
+}
+
+TEST_F(Saves, ASecondCopyIsRefusedWhateverBecomesOfTheLockFile) {
+    std::filesystem::remove(In("save.lock"));
+    EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
+    std::filesystem::create_directory(In("save.lock"));
+    EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
+    game.reset();
+    EXPECT_NO_THROW(SaveFile{folder.Path()});
+}
+
+TEST_F(Saves, ADataFolderThatIsAFileStopsTheStartWithAMessage) {
+    folder.Write("taken", "not a folder");
+    options.dataFolder = In("taken");
+    try {
+        Restart();
+        ADD_FAILURE() << "the game started";
+    } catch (const StartupError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(In("taken") + " is a file"));
+    }
 }
 
 TEST_F(Saves, AProcessKilledWhileWritingLeavesWholeFramesOnly) {
