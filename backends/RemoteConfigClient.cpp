@@ -1,9 +1,9 @@
 #include "backends/RemoteConfigClient.h"
 
-#include <fstream>
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
@@ -61,10 +61,7 @@ void RemoteConfigClient::Fetch(double cacheSeconds, Callback<> done) {
 
 std::string RemoteConfigClient::ReadLocalFile() const {
     if (Application::DataFolder().empty()) return {};
-    std::ifstream file(Application::DataFolder() + "/remote-config.json", std::ios::binary);
-    std::string text(limits.maxBytes, '\0');
-    text.resize(file.read(text.data(), std::ssize(text)).gcount());
-    return text;
+    return ReadWholeFile(Application::DataFolder() + "/remote-config.json", limits.maxBytes).value_or("");
 }
 
 void RemoteConfigClient::Receive(std::string text) {

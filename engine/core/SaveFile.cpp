@@ -89,6 +89,25 @@ bool Exists(const std::string& file) {
     return fs::exists(file, ignored);
 }
 
+/// A folder, a pipe or a device in a file's place would hang or mislead the reader, and is never a save.
+bool IsOddThing(const std::string& file) {
+    std::error_code ignored;
+    switch (fs::status(file, ignored).type()) {
+        case fs::file_type::directory:
+        case fs::file_type::fifo:
+        case fs::file_type::socket:
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HasOddThings(const std::string& file) {
+    return IsOddThing(file) || IsOddThing(file + "-wal") || IsOddThing(file + "-shm");
+}
+
 /// Locks the folder itself, so that no file in it can be taken away to let a second copy in. -1 if it cannot be
 /// locked for some other reason than another copy, which is then let be.
 int LockFolder(const std::string& folder) {
@@ -134,6 +153,8 @@ SavedValues SaveFile::Load() {
 }
 
 SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
+    values.clear();
+    if (HasOddThings(file)) return Outcome::Damaged;
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
     if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status)) {
         status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
@@ -171,6 +192,7 @@ bool SaveFile::SetAside(const std::string& file) const {
 bool SaveFile::Connect() {
     if (database) return true;
     if (isStillDamaged) return false;
+    if (HasOddThings(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!Execute(database.get(),
                  "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,25 @@ TEST_F(Saves, ADataFolderThatIsAFileStopsTheStartWithAMessage) {
     } catch (const StartupError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr(In("taken") + " is a file"));
     }
+}
+
+TEST_F(Saves, PipesInPlaceOfTheFilesNeverHoldUpTheStart) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    for (const char* file : {"save.db", "save.lock", "settings.json"}) {
+        std::filesystem::remove(In(file));
+        ASSERT_EQ(mkfifo(In(file).c_str(), 0600), 0) << file;
+    }
+    Restart();
+    Resources::AddFile("settings.json", R"({"a": "shipped"})");
+    EXPECT_EQ(Prefs::GetInt("money"), 5) << "the last good start takes the place of the pipe";
+    EXPECT_TRUE(std::filesystem::is_fifo(In("save.db.damaged-1")));
+    EXPECT_EQ(Settings::Get("a"), "shipped");
+
+    Prefs::SetInt("money", 6);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 6);
 }
 
 TEST_F(Saves, AProcessKilledWhileWritingLeavesWholeFramesOnly) {
