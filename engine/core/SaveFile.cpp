@@ -21,6 +21,11 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int LockPatienceMs = 500;
 
+/// The journal is folded back into the file at about this size, and cut back to it, so that the save needs little
+/// room beside its own: left to itself it grows to 4 MB, which a nearly full phone does not have.
+constexpr int JournalPages = 32;
+constexpr int JournalBytes = JournalPages * 4096;
+
 Connection Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
     sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -194,11 +199,11 @@ bool SaveFile::Connect() {
     if (isStillDamaged) return false;
     if (HasOddThings(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (!Execute(database.get(),
-                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                 "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)")) {
-        database.reset();
-    }
+    const std::string setUp = fmt::format(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+        "PRAGMA journal_size_limit = {}; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+        JournalPages, JournalBytes);
+    if (!Execute(database.get(), setUp.c_str())) database.reset();
     return database != nullptr;
 }
 

@@ -37,6 +37,26 @@ protected:
     std::string In(std::string_view file) const { return folder.Path() + "/" + std::string(file); }
 };
 
+/// No file of the process may grow beyond `bytes` while it lives, as on a disk with that much room.
+class RoomLimit {
+public:
+    explicit RoomLimit(rlim_t bytes) : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit limit{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~RoomLimit() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
+    RoomLimit(const RoomLimit&) = delete;
+    RoomLimit& operator=(const RoomLimit&) = delete;
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int);
+};
+
 TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
     Prefs::SetInt("int", -3);
     Prefs::SetFloat("float", 2);
@@ -98,18 +118,30 @@ TEST_F(Saves, AWriteThatMeetsALockIsKeptAndTriedAgain) {
 }
 
 TEST_F(Saves, AFullDiskLosesNothingOnceThereIsRoomAgain) {
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit noRoom{0, room.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &noRoom);
-    Prefs::SetInt("money", 5);
-    Advance(2);
-    setrlimit(RLIMIT_FSIZE, &room);
-    std::signal(SIGXFSZ, usualHandler);
+    {
+        const RoomLimit full(0);
+        Prefs::SetInt("money", 5);
+        Advance(2);
+    }
     EXPECT_TRUE(WasLogged("cannot be written"));
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 5);
+}
+
+TEST_F(Saves, TheSaveKeepsWorkingInLittleRoom) {
+    // Some 40 KB of values, of which a dozen change each second, for ten minutes.
+    for (int key = 0; key < 400; ++key) Prefs::SetString(fmt::format("record {}", key), std::string(90, 'x'));
+    Step();
+    const RoomLimit little(256 << 10);
+    for (int second = 1; second <= 600; ++second) {
+        for (int key = 0; key < 12; ++key) Prefs::SetInt(fmt::format("slot {}", key), second);
+        Prefs::SetString(fmt::format("record {}", second % 400), fmt::format("{:090}", second));
+        Step();
+    }
+    EXPECT_FALSE(WasLogged("cannot be written"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("slot 11"), 600);
+    EXPECT_EQ(Prefs::GetString("record 199"), fmt::format("{:090}", 599));
 }
 
 TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
