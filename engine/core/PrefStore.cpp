@@ -51,12 +51,14 @@ void PrefStore::Commit() {
     if (unsaved.empty()) return;
     if (file->Write(values, unsaved)) {
         unsaved.clear();
-        isFailing = false;
+        if (std::exchange(isFailing, false)) Log::Info("The save is written again");
         return;
     }
     retryTime = Time::RealNow() + RetrySeconds;
     if (!std::exchange(isFailing, true)) Log::Warning("The save cannot be written; progress is kept and tried again");
 }
+
+bool Prefs::IsSaveFailing() { return Use<PrefStore>().IsFailing(); }
 
 bool Prefs::Has(std::string_view key) { return Use<PrefStore>().Find(key) != nullptr; }
 

@@ -18,6 +18,7 @@ public:
     void Erase(std::string_view key);
     /// One transaction. If it fails, its keys are kept for the next.
     void Commit();
+    bool IsFailing() const { return isFailing; }
 
 private:
     std::optional<SaveFile> file;

@@ -9,6 +9,9 @@ namespace engine::Prefs {
 
 bool Has(std::string_view key);
 
+/// Whether the last try to save failed. What could not be saved is kept, and tried again each second.
+bool IsSaveFailing();
+
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -127,7 +127,7 @@ int LockFolder(const std::string& folder) {
 }  // namespace
 
 SaveFile::SaveFile(std::string folder)
-    : path(folder + "/save.db"), goodCopy(path + ".good"), database(nullptr, sqlite3_close) {
+    : folder(folder), path(folder + "/save.db"), goodCopy(path + ".good"), database(nullptr, sqlite3_close) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
@@ -197,6 +197,9 @@ bool SaveFile::SetAside(const std::string& file) const {
 bool SaveFile::Connect() {
     if (database) return true;
     if (isStillDamaged) return false;
+    // During play the folder may have been taken away, or something odd put in the file's place.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
     if (HasOddThings(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const std::string setUp = fmt::format(
@@ -217,24 +220,47 @@ void SaveFile::KeepGoodCopy() {
 }
 
 bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys) {
+    const bool isNewConnection = !database;
     if (!Connect()) return false;
-    bool written = Execute(database.get(), "BEGIN IMMEDIATE");
-    if (written) {
-        const Statement put = Prepare(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
-        const Statement forget = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
-        for (const std::string& key : keys) {
-            const auto value = values.find(key);
-            sqlite3_stmt* const statement = value == values.end() ? forget.get() : put.get();
-            BindText(statement, 1, key);
-            if (value != values.end()) BindValue(statement, 2, value->second);
-            written = written && sqlite3_step(statement) == SQLITE_DONE;
-            sqlite3_reset(statement);
-        }
-    }
-    written = written && Execute(database.get(), "COMMIT");
+    if (Commit(values, isNewConnection ? nullptr : &keys)) return true;
     // Closing rolls back, and the next try sees the file's permissions anew.
-    if (!written) database.reset();
-    return written;
+    database.reset();
+    return false;
+}
+
+bool SaveFile::Commit(const SavedValues& values, const std::set<std::string, std::less<>>* keys) {
+    if (!Execute(database.get(), "BEGIN IMMEDIATE")) return false;
+    const Statement put = Prepare(database.get(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+    const auto store = [&](const std::string& key, const SavedValue& value) {
+        BindText(put.get(), 1, key);
+        BindValue(put.get(), 2, value);
+        const bool isStored = sqlite3_step(put.get()) == SQLITE_DONE;
+        sqlite3_reset(put.get());
+        return isStored;
+    };
+    const Statement forget = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
+    const auto erase = [&](const std::string& key) {
+        BindText(forget.get(), 1, key);
+        const bool isErased = sqlite3_step(forget.get()) == SQLITE_DONE;
+        sqlite3_reset(forget.get());
+        return isErased;
+    };
+    bool isWritten = put && forget;
+    if (keys) {
+        for (const std::string& key : *keys) {
+            const auto value = values.find(key);
+            isWritten = isWritten && (value == values.end() ? erase(key) : store(key, value->second));
+        }
+    } else {
+        isWritten = isWritten && Execute(database.get(), "DELETE FROM prefs");
+        for (const auto& [key, value] : values) isWritten = isWritten && store(key, value);
+    }
+    if (!isWritten || !Execute(database.get(), "COMMIT")) return false;
+
+    // A file that was moved away or deleted still takes writes, which nobody would ever read.
+    int hasMoved = 0;
+    sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    return hasMoved == 0;
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ public:
     /// A damaged file is set aside, and the copy made at the last good start takes its place. Throws `StartupError`
     /// if a save exists that cannot be read just now, since playing on would later overwrite it.
     SavedValues Load();
-    /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock.
+    /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock. After a failure,
+    /// the next write that works holds all of `values` and nothing else, since the file it reaches may be a new one.
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
 
 private:
@@ -39,6 +40,9 @@ private:
     bool Connect();
     void KeepGoodCopy();
 
+    bool Commit(const SavedValues& values, const std::set<std::string, std::less<>>* keys);
+
+    std::string folder;
     std::string path;
     std::string goodCopy;
     int folderLock = -1;  ///< The folder itself is locked, so no file in it can be taken away to fool a second copy.

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SaveFile.h"
@@ -122,10 +123,12 @@ TEST_F(Saves, AFullDiskLosesNothingOnceThereIsRoomAgain) {
         const RoomLimit full(0);
         Prefs::SetInt("money", 5);
         Advance(2);
+        EXPECT_TRUE(Prefs::IsSaveFailing());
     }
     EXPECT_TRUE(WasLogged("cannot be written"));
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 5);
+    EXPECT_FALSE(Prefs::IsSaveFailing());
 }
 
 TEST_F(Saves, TheSaveKeepsWorkingInLittleRoom) {
@@ -193,6 +196,26 @@ TEST_F(Saves, PipesInPlaceOfTheFilesNeverHoldUpTheStart) {
     Prefs::SetInt("money", 6);
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 6);
+}
+
+TEST_F(Saves, ASaveTakenAwayDuringPlayIsWrittenWholeWhereItBelongs) {
+    Prefs::SetInt("money", 5);
+    Prefs::SetInt("gems", 2);
+    Step();
+    const std::string away = folder.Path() + ".away";
+    std::filesystem::rename(folder.Path(), away);
+    std::ofstream(folder.Path()) << "a file in the folder's place";
+    Prefs::SetInt("money", 6);
+    Advance(2);
+    EXPECT_TRUE(Prefs::IsSaveFailing());
+
+    std::filesystem::remove(folder.Path());
+    Advance(2);
+    EXPECT_FALSE(Prefs::IsSaveFailing());
+    std::filesystem::remove_all(away);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 6);
+    EXPECT_EQ(Prefs::GetInt("gems"), 2);
 }
 
 TEST_F(Saves, AProcessKilledWhileWritingLeavesWholeFramesOnly) {
