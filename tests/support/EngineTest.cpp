@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,17 @@ void TempFolder::Write(std::string_view file, std::string_view bytes) const {
 
 std::string TempFolder::Read(std::string_view file) const {
     return ReadWholeFile(std::filesystem::path(path) / file).value_or("");
+}
+
+RoomLimit::RoomLimit(rlim_t bytes) : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit limit{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+RoomLimit::~RoomLimit() {
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
 }
 
 EngineTest::EngineTest() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,19 @@ public:
 
 private:
     std::string path;
+};
+
+/// No file of the process may grow beyond `bytes` while it lives, as on a disk with that much room left.
+class RoomLimit {
+public:
+    explicit RoomLimit(rlim_t bytes);
+    ~RoomLimit();
+    RoomLimit(const RoomLimit&) = delete;
+    RoomLimit& operator=(const RoomLimit&) = delete;
+
+private:
+    rlimit usual{};
+    void (*usualHandler)(int);
 };
 
 /// An engine with no window, a fixed seed and a simulated clock. An error that the test does not take fails it.

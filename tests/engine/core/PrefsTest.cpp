@@ -38,26 +38,6 @@ protected:
     std::string In(std::string_view file) const { return folder.Path() + "/" + std::string(file); }
 };
 
-/// No file of the process may grow beyond `bytes` while it lives, as on a disk with that much room.
-class RoomLimit {
-public:
-    explicit RoomLimit(rlim_t bytes) : usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit limit{bytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~RoomLimit() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-    RoomLimit(const RoomLimit&) = delete;
-    RoomLimit& operator=(const RoomLimit&) = delete;
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int);
-};
-
 TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
     Prefs::SetInt("int", -3);
     Prefs::SetFloat("float", 2);

@@ -1,0 +1,64 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/core/Prefs.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
+#include "game/ui/RebirthGUI.h"
+#include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+constexpr std::string_view Notice = "Not saved!";
+
+using SaveTrouble = ScreenTest;
+
+TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenThereIsRoom) {
+    Boot();
+    EXPECT_FALSE(IsShown(Notice));
+    {
+        const RoomLimit full(0);
+        Stock(Zorblet(3));
+        SetMoney(500);
+        Advance(1.5);
+        EXPECT_TRUE(IsShown(Notice));
+        const auto screen = Open<RebirthGUI>();
+        EXPECT_TRUE(IsShown(Notice)) << "over a popup";
+        screen->Close();
+        Settle();
+    }
+    Advance(1.5);
+    EXPECT_FALSE(IsShown(Notice));
+
+    {
+        const RoomLimit full(0);
+        SetMoney(700);
+        Advance(1.5);
+        EXPECT_TRUE(IsShown(Notice));
+    }
+    // Room comes back, and the game quits before it has tried again.
+    Boot();
+    EXPECT_FALSE(IsShown(Notice));
+    EXPECT_EQ(Money(), 700);
+    ASSERT_TRUE(PlayerHouse()->slots[0]->HasWorker());
+    EXPECT_EQ(PlayerHouse()->slots[0]->Worker()->Data, Zorblet(3));
+}
+
+TEST_F(SaveTrouble, PipesInPlaceOfThePlayersFilesNeverHoldUpTheStart) {
+    game.reset();
+    for (const char* file : {"save.db", "save.lock", "settings.json", "remote-config.json"}) {
+        const std::string path = folder.Path() + "/" + file;
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << file;
+    }
+    Restart();
+    Boot();
+    SetMoney(300);
+    Boot();
+    EXPECT_EQ(Money(), 300);
+}
+
+}  // namespace
