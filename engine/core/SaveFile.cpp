@@ -131,8 +131,12 @@ SaveFile::SaveFile(std::string folder)
     std::error_code error;
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
-        throw StartupError(fmt::format("There is no folder to keep the save in: {} {}", folder,
-                                       Exists(folder) ? "is a file. Move it away and start again." : error.message()));
+        fs::path place = fs::path(folder).lexically_normal();
+        if (!place.has_filename()) place = place.parent_path();
+        throw StartupError(Exists(place) ? fmt::format("{} is a file, where the save is to be kept. Move it away, "
+                                                       "and start again.",
+                                                       place.string())
+                                         : fmt::format("There is no folder to keep the save in: {}", error.message()));
     }
     folderLock = LockFolder(folder);
 }
@@ -189,6 +193,7 @@ bool SaveFile::SetAside(const std::string& file) const {
     for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code error;
     fs::remove(file + "-shm", error);
+        fs::rename(file + "-shm", aside + "-shm", error);
     fs::rename(file + "-wal", aside + "-wal", error);
     fs::rename(file, aside, error);
     return !error;
