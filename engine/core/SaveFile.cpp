@@ -192,7 +192,8 @@ bool SaveFile::SetAside(const std::string& file) const {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code error;
-    fs::remove(file + "-shm", error);
+    // The shared memory is only of the moment, unless something odd stands in its place.
+    if (!fs::remove(file + "-shm", error) && IsOddThing(file + "-shm"))
         fs::rename(file + "-shm", aside + "-shm", error);
     fs::rename(file + "-wal", aside + "-wal", error);
     fs::rename(file, aside, error);
