@@ -41,6 +41,12 @@ Ref<T> UsingData(const std::vector<Ref<T>>& list) {
     return list.empty() ? nullptr : list.front();
 }
 
+/// Whether it is the one of its list that is worn or held, which is the first until the player chooses.
+template <class T>
+bool IsInUse(const T& data, const std::vector<Ref<T>>& list) {
+    return UsingData(list) == &data;
+}
+
 }  // namespace IEquiptableExtension
 
 /// Equipment that is sold for ad tokens, and put on as it is bought.

@@ -76,7 +76,7 @@ void PickaxeView::SetData(const Ref<PickaxeData>& data, int index) {
 void PickaxeView::RefreshView() {
     const PickaxeData& pickaxe = *HoldingData();
     const bool isOwned = pickaxe.IsOwned();
-    const bool isUsing = IEquiptableExtension::IsUsing(pickaxe);
+    const bool isUsing = IEquiptableExtension::IsInUse(pickaxe, DataManagerKVT::Ins()->Pickaxes->Datas);
     equipButton->Object().SetActive(isOwned && !isUsing);
     usingGroup->SetActive(isUsing);
     buyButton->Object().SetActive(!isOwned);

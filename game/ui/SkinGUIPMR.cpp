@@ -34,7 +34,7 @@ void SkinItemPMR::SetData(const Ref<SkinDataKVT>& data, int index) {
 void SkinItemPMR::RefreshView() {
     const SkinDataKVT& skin = *HoldingData();
     const bool isOwned = skin.IsOwned();
-    const bool isWorn = IEquiptableExtension::IsUsing(skin);
+    const bool isWorn = IEquiptableExtension::IsInUse(skin, DataManagerKVT::Ins()->ShopSkins->Datas);
     getButton->Object().SetActive(!isOwned);
     useButton->Object().SetActive(isOwned && !isWorn);
     usingGroup->SetActive(isOwned && isWorn);
