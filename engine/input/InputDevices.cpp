@@ -22,7 +22,7 @@ struct Binding {
 constexpr Binding OtherKeys[] = {
     {SDL_SCANCODE_LEFT, Key::LeftArrow}, {SDL_SCANCODE_RIGHT, Key::RightArrow}, {SDL_SCANCODE_UP, Key::UpArrow},
     {SDL_SCANCODE_DOWN, Key::DownArrow}, {SDL_SCANCODE_LCTRL, Key::LeftCtrl},   {SDL_SCANCODE_LSHIFT, Key::LeftShift},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_AC_BACK, Key::Back},
 };
 
 constexpr Binding MouseButtons[] = {{SDL_BUTTON_RIGHT, Key::MouseRight}, {SDL_BUTTON_MIDDLE, Key::MouseMiddle}};

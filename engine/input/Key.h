@@ -11,6 +11,7 @@ enum class Key {
     LeftArrow, RightArrow, UpArrow, DownArrow, LeftCtrl, LeftShift,
     MouseRight, MouseMiddle,  // The left button is a finger.
     PadA, PadB, PadX, PadY, PadLeft, PadRight, PadUp, PadDown,
+    Back,  // That of a phone.
 };
 // clang-format on
 

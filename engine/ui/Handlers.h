@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
 
 /// How pointer events find the components that take them.
 namespace engine::Handlers {
@@ -34,5 +35,9 @@ void ForEach(Ref<SceneObject> object, const Action& action) {
         if (auto* handler = AsEnabled<Handler>(component)) Guarded(&component, [&] { action(*handler); });
     }
 }
+
+/// Does to the object what a finger does that lands on the middle of it and lifts without moving: for a key that
+/// stands for a button.
+void Tap(Ref<SceneObject> object);
 
 }  // namespace engine::Handlers

@@ -1,5 +1,7 @@
 #include "foundation/gui/BaseGUI.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/core/NQEManagerKVT.h"
@@ -22,11 +24,13 @@ void BaseGUI::OnLoaded() {
 void BaseGUI::SetUp() { anim = GetComponent<GUIAnimKVT>(); }
 
 void BaseGUI::Open() {
+    isOpen = true;
     Object().SetActive(true);
     anim->PlayAnim(GraphicState::Visible, {this, &BaseGUI::OnOpened});
 }
 
 void BaseGUI::Close() {
+    isOpen = false;
     CloseCallback.RunOnce();
     if (!anim) return;  // It was loaded inactive and never opened.
     anim->PlayAnim(GraphicState::Hidden, {this, [this] {
@@ -54,6 +58,12 @@ void BasePopupGUIKVT::SetUp() {
 void BasePopupGUIKVT::Open() {
     BaseGUI::Open();
     ++*OpeningCount;
+}
+
+Ref<Button> BasePopupGUIKVT::ShownCloseButton() const {
+    const auto shown = std::ranges::find_if(
+        closeButtons, [](const Ref<Button>& button) { return button && button->Object().IsActive(); });
+    return shown == closeButtons.end() ? nullptr : *shown;
 }
 
 void BasePopupGUIKVT::OnClosed() {

@@ -31,6 +31,8 @@ public:
 
     engine::Ref<engine::Canvas> MainCanvas();
     std::string_view GuiName() const { return Class().name; }
+    /// Opening or open: not closing, and not hidden.
+    bool IsOpen() const { return isOpen && Object().IsActive(); }
 
     void OnLoaded() override;
     void OnCreate() override { SetUp(); }
@@ -48,6 +50,7 @@ protected:
 private:
     engine::Ref<engine::Canvas> mainCanvas;
     engine::Callback<> CloseCallback;
+    bool isOpen = false;
 };
 
 /// A screen with close buttons.
@@ -57,6 +60,8 @@ public:
 
     static bool HasOpeningPopup() { return *OpeningCount > 0; }
     void Open() override;
+    /// The first of its close buttons that is shown, dead or not; none if there is none.
+    virtual engine::Ref<engine::Button> ShownCloseButton() const;
 
     static inline engine::Static<int> OpeningCount;  ///< Opens minus closes, of all popups.
 

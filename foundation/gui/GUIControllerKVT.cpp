@@ -1,8 +1,12 @@
 #include "foundation/gui/GUIControllerKVT.h"
 
 #include "engine/content/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Handlers.h"
+#include "engine/ui/Interface.h"
 
 namespace NQExtension::inline GUI {
 
@@ -12,6 +16,17 @@ void GUIControllerKVT::HideAllGUI() {
     const auto loaded = instantiatedGUIs;  // A close callback may load another.
     for (const auto& [name, screen] : loaded) {
         if (screen) screen->Close();
+    }
+}
+
+void GUIControllerKVT::OnUpdate() {
+    if (!Input::WasPressed(Key::Back) && !Input::WasPressed(Key::Escape)) return;
+    const std::vector<Canvas*> canvases = Use<Interface>().CanvasesInOrder();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const Ref<BasePopupGUIKVT> popup = (*canvas)->GetComponent<BasePopupGUIKVT>();
+        if (!popup || !popup->IsOpen()) continue;
+        // As a finger would: a close button that is dead while its popup opens takes no key either.
+        if (const Ref<Button> close = popup->ShownCloseButton()) return Handlers::Tap(close->Object());
     }
 }
 

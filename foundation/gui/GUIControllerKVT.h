@@ -35,6 +35,9 @@ public:
 
     void HideAllGUI();
 
+    /// The back key of a phone, or Escape, presses the close button of the topmost open popup that has one.
+    void OnUpdate() override;
+
     /// Loads the screen if need be, without opening it.
     template <class T>
     engine::Ref<T> GetGUI(std::string_view subPath = GetSubPath<T>(), std::string_view name = engine::TypeName<T>()) {

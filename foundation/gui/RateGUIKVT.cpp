@@ -60,6 +60,10 @@ void RateGUIKVT::OnClickClose() {
     OnRate.Raise(0);
 }
 
+Ref<Button> RateGUIKVT::ShownCloseButton() const {
+    return closeButton && closeButton->Object().IsActive() ? closeButton : BasePopupGUIKVT::ShownCloseButton();
+}
+
 void RateGUIKVT::LightStars(int count) {
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetSprite(i < count ? activeSprite : deactiveSprite);
 }

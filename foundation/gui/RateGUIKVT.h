@@ -38,6 +38,7 @@ public:
     void Open() override;
     void OnSelect(int star);
     void OnClickClose();
+    engine::Ref<engine::Button> ShownCloseButton() const override;
 
     static inline engine::Event<int> OnRate;  ///< The stars chosen, or 0 for a close without a choice.
 
