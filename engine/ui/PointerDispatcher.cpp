@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Handlers.h"
 #include "engine/ui/HitTest.h"
@@ -12,6 +13,10 @@ namespace {
 
 /// How far a finger may stray in a tap, as a share of the screen's height.
 constexpr float TapSlack = 12.0f / 720;
+/// How far from the first tap, as a share of the screen's height, and how soon after it, in real seconds, a second
+/// tap counts as one gesture with it.
+constexpr float DoubleTapSlack = 32.0f / 720;
+constexpr double DoubleTapTime = 0.4;
 
 template <class Handler>
 void Send(Ref<SceneObject> object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
@@ -48,7 +53,8 @@ void PointerDispatcher::Dispatch() {
 }
 
 void PointerDispatcher::Press(const Touch& touch) {
-    const Ref<SceneObject> hit = HitTest::ObjectAt(touch.position);
+    Ref<SceneObject> hit = HitTest::ObjectAt(touch.position);
+    if (FollowsClickElsewhere(touch.position, Handlers::Nearest<IPressHandler>(hit))) hit = nullptr;
     const Finger& finger = fingers.emplace_back(Finger{
         .event = {.pointerId = touch.id, .position = touch.position, .pressPosition = touch.position},
         .pressed = Handlers::Nearest<IPressHandler>(hit),
@@ -79,8 +85,18 @@ void PointerDispatcher::Release(const Finger& finger, bool mayClick) {
     const bool clicks =
         mayClick && !finger.isDragging && finger.pressed && HitTest::PressedAt(finger.event.position) == finger.pressed;
     Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event);
-    if (clicks) Send(finger.pressed, &IPressHandler::OnPointerClick, finger.event);
+    if (clicks) {
+        lastClick = {finger.pressed, finger.event.position, Time::RealNow()};
+        Send(finger.pressed, &IPressHandler::OnPointerClick, finger.event);
+    }
     if (finger.isDragging) Send(finger.dragged, &IDragHandler::OnEndDrag, finger.event);
+}
+
+bool PointerDispatcher::FollowsClickElsewhere(Vec2 position, Ref<SceneObject> pressed) const {
+    const bool isSoon = Time::RealNow() - lastClick.realTime <= DoubleTapTime;
+    const bool isNear =
+        glm::distance(position, lastClick.position) <= DoubleTapSlack * static_cast<float>(Screen::Size().y);
+    return isSoon && isNear && pressed != lastClick.object;
 }
 
 }  // namespace engine

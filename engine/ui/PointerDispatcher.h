@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/ui/Pointer.h"
@@ -9,6 +10,8 @@ namespace engine {
 struct Touch;
 
 /// Turns touches and the wheel into the events of "engine/ui/Pointer.h".
+/// The second tap of a double tap goes where the first went, or nowhere: what the first one closed or moved away
+/// uncovers something that the player never meant to touch.
 class PointerDispatcher {
 public:
     void Dispatch();
@@ -21,12 +24,22 @@ private:
         bool isDragging = false;
     };
 
+    /// The last click, for as long as a second tap may follow it.
+    struct Click {
+        Ref<SceneObject> object;
+        Vec2 position{0};
+        double realTime = -std::numeric_limits<double>::infinity();
+    };
+
     void Press(const Touch& touch);
     static void Move(Finger& finger, Vec2 position);
     static void BeginDrag(Finger& finger);
-    static void Release(const Finger& finger, bool mayClick);
+    void Release(const Finger& finger, bool mayClick);
+    /// Whether a press there would be the second tap of a double tap, on something other than the first.
+    bool FollowsClickElsewhere(Vec2 position, Ref<SceneObject> pressed) const;
 
     std::vector<Finger> fingers;
+    Click lastClick;
 };
 
 }  // namespace engine

@@ -44,7 +44,9 @@ void PressKey(Playthrough& play, Arguments& arguments) {
 }
 
 void Tap(Playthrough& play, Arguments& arguments) {
-    InputFeed::Tap(Target(arguments));
+    static Vec2 last{0};
+    last = arguments.Take("again") ? last : Target(arguments);
+    InputFeed::Tap(last);
     play.Step(2);
 }
 
@@ -83,7 +85,7 @@ void Type(Playthrough& play, Arguments& arguments) {
 
 const StepFamily steps{
     {"key", "NAME down|up|press", PressKey},
-    {"tap", "PATH | X Y", Tap},
+    {"tap", "PATH | X Y | again", Tap},
     {"drag", "X Y X Y SECONDS", Drag},
     {"finger", "ID down|move PATH | ID down|move X Y | ID up", MoveFinger},
     {"type", "TEXT", Type},

@@ -99,6 +99,38 @@ TEST_F(PointerTest, TwoFingersAreFollowedEachByItself) {
                                    "up 640 by 0", "end 640 by 0"));
 }
 
+TEST_F(PointerTest, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstDid) {
+    Counted(MakeCanvas(OneButton)->Find("Button"));
+    const auto popup =
+        MakeCanvas(R"("Close": {"components": {"RectTransform": {"size": 80}, "Button": {}, "Image": {}}},
+                                     "Far": {"components": {"RectTransform": {"size": 80, "position": [300, 0]}, "Button": {}, "Image": {}}})");
+    popup->GetComponent<Canvas>()->sortOrder = 1;
+    popup->Find("Close")->GetComponent<Button>()->OnClick.Add(this, [popup] { popup->SetActive(false); });
+    int farClicks = 0;
+    popup->Find("Far")->GetComponent<Button>()->OnClick.Add(this, [&farClicks] { ++farClicks; });
+
+    // A tap that lands a little off the first, and one that comes a little later, are still its second.
+    for (const auto& [offset, later] : {std::pair(Vec2(0), 0.1), std::pair(Vec2(20, -15), 0.3)}) {
+        popup->SetActive(true);
+        Tap(Middle);
+        Advance(later);
+        Tap(Middle + offset);
+        EXPECT_EQ(clicks, 0) << later;
+    }
+
+    Advance(0.5);
+    Tap(Middle);
+    Tap(Middle);
+    Tap(Middle + Vec2(20, 0));
+    EXPECT_EQ(clicks, 3) << "a second tap on the same thing counts";
+
+    popup->SetActive(true);
+    Tap(Middle + Vec2(300, 0));
+    Tap(Middle);
+    EXPECT_EQ(farClicks, 1);
+    EXPECT_FALSE(popup->IsActive()) << "a quick tap elsewhere is one of its own";
+}
+
 TEST_F(PointerTest, TheTopmostObjectThatStopsFingersIsHit) {
     const auto cover = MakeCanvas(R"("Dim": {"components": {"Image": {"tint": "#0000"}}},
                                      "Words": {"components": {"Label": {"text": "Over all"}}})");
