@@ -61,7 +61,7 @@ bool IsVisible(const Label& label) {
     if (label.Text().empty() || around.alpha * label.Tint().a < FaintestVisibleAlpha) return false;
     if (object.WorldScale().y == 0) return false;
     const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    if (!canvas) return IsInViewInWorld(object, label);
+    if (!canvas) return label.placement.alpha >= FaintestVisibleAlpha && IsInViewInWorld(object, label);
     if (!canvas->IsActiveAndEnabled()) return false;
     if (canvas->Mode() == RenderMode::World) return IsInViewInWorld(object, canvas->Root());
     // A label may have no size, and be drawn around its pivot all the same.

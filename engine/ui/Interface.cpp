@@ -16,7 +16,10 @@ constexpr int MostLayoutPasses = 8;
 
 Interface::Interface() : drawing(std::make_unique<InterfaceDrawing>(*this)) {
     RunIn(Phase::Pointer, [this] { pointers.Dispatch(); });
-    RunIn(Phase::Layout, [this] { LayOut(); });
+    RunIn(Phase::Layout, [this] {
+        LayOut();
+        worldSigns.Place(*this);
+    });
 }
 
 Interface::~Interface() = default;

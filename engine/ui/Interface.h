@@ -5,6 +5,7 @@
 
 #include "engine/core/System.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/WorldSigns.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     std::vector<Canvas*> canvases;  ///< In the order they were enabled.
     std::vector<Layout*> layouts;
     std::vector<Label*> labels;
+    WorldSigns worldSigns;
 
 private:
     void LayOut();

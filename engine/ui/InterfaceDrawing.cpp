@@ -15,12 +15,7 @@ namespace {
 constexpr float Overhang = 32;
 
 float FadeOf(const WorldSign& sign, Vec3 position, const View& view) {
-    // Right before the camera it would fill the screen.
-    constexpr float GoneWithin = 5;
-    constexpr float WholeFrom = 6.5f;
-    const float distance = glm::distance(position, view.position);
-    return Clamp01((distance - GoneWithin) / (WholeFrom - GoneWithin)) *
-           Clamp01((sign.fadeFar - distance) / std::max(sign.fadeFar - sign.fadeNear, 0.001f));
+    return sign.Fade(glm::distance(position, view.position));
 }
 
 float FlatScale(const SceneObject& object) {
@@ -36,6 +31,11 @@ float PixelsPerWorldUnit(const View& view, Vec3 position) {
     const float depth = std::max((view.viewProjection * Vec4(position, 1)).w, 0.05f);
     const float rise = (view.viewProjection * Vec4(view.rotation * axis::Up, 0)).y;
     return rise / depth * static_cast<float>(view.size.y) / 2;
+}
+
+/// The main camera shows the labels as they have given way; any other shows them as they are.
+SignPlacement PlacementFor(const View& view, const Label& label) {
+    return label.placement.pass > 0 && view.camera == Camera::Main().Get() ? label.placement : SignPlacement{};
 }
 
 bool IsClippedAway(const Graphic& graphic, const Surroundings& around) {
@@ -82,7 +82,7 @@ void InterfaceDrawing::CollectCanvas(const View& view, const Canvas& canvas) {
 }
 
 void InterfaceDrawing::CollectLabel(const View& view, const Label& label) {
-    const float alpha = FadeOf(label, label.Position(), view);
+    const float alpha = FadeOf(label, label.Position(), view) * PlacementFor(view, label).alpha;
     if (alpha <= 0 || label.Text().empty()) return;
     // Too generous, but known without laying the text out.
     const float reach =
@@ -102,10 +102,12 @@ InterfaceDrawing::Sign& InterfaceDrawing::AddSign(float alpha, bool billboard) {
 void InterfaceDrawing::Sign::DrawTransparent(const View& view) {
     const SceneObject& object = canvas ? canvas->Object() : label->Object();
     const SceneObject& root = canvas ? canvas->Root().Object() : object;
-    Viewing viewing{.pixelsPerWorldUnit = PixelsPerWorldUnit(view, root.Position()), .isInWorld = true};
-    if (billboard) {
-        const Quat turn = view.rotation * glm::conjugate(root.Rotation());
-        viewing.turn = Compose(root.Position() - turn * root.Position(), turn, Vec3(1));
+    const float scale = canvas ? 1 : PlacementFor(view, *label).scale;
+    Viewing viewing{.pixelsPerWorldUnit = PixelsPerWorldUnit(view, root.Position()) * scale, .isInWorld = true};
+    // Turned to face the camera, and shrunk, about its own place.
+    const Quat turn = billboard ? view.rotation * glm::conjugate(root.Rotation()) : Quat();
+    if (billboard || scale != 1) {
+        viewing.turn = Compose(root.Position() - scale * (turn * root.Position()), turn, Vec3(scale));
     }
     Surroundings around = Surroundings::Of(object);
     around.alpha *= alpha;

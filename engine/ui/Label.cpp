@@ -63,6 +63,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Add("richText", &Label::richText).Add("shadow", &Label::shadow);
     fields.Add("outline", &Label::outline).Add("outlineColor", &Label::outlineColor);
     fields.Add("billboard", &Label::billboard).Add("fadeNear", &Label::fadeNear).Add("fadeFar", &Label::fadeFar);
+    fields.Add("givesWay", &Label::givesWay);
     fields.Method("SetText", &Label::SetText);
 }
 
@@ -94,12 +95,17 @@ Vec2 Label::TextSize() const {
     return laidOut.size * laidOut.fontSize;
 }
 
+Rect Label::TextRect() const {
+    const Rect area = Rectangle().LocalRect();
+    const Vec2 block = TextSize();
+    return {area.min + (area.size - block) * FractionOf(align), block};
+}
+
 void Label::Paint(Painter& painter) const {
     const TextLayout& laidOut = LaidOut();
     if (Tint().a <= 0 || laidOut.fontSize <= 0) return;
-    const Rect area = Rectangle().LocalRect();
-    const Vec2 block = laidOut.size * laidOut.fontSize;
-    const Vec2 upperLeft = area.min + (area.size - block) * FractionOf(align) + Vec2(0, block.y);
+    const Rect block = TextRect();
+    const Vec2 upperLeft = block.min + Vec2(0, block.size.y);
 
     if (outline > 0) {
         // The dark coats fade sooner, or they would show through fading letters.

@@ -31,6 +31,8 @@ public:
     void SetFontSize(float value);
     /// The room that the text takes as it is drawn, wrapped and shrunk.
     Vec2 TextSize() const;
+    /// Where in its rectangle the text is drawn, in the units of its object.
+    Rect TextRect() const;
 
     void Paint(Painter& painter) const override;
     void OnCreate() override;
@@ -46,6 +48,10 @@ public:
     float outline = 0.09f;  ///< As a share of the font size, up to 0.16.
     Color outlineColor{0.13f, 0.09f, 0.24f, 1};
     float shadow = 0.06f;  ///< How far the outline is repeated below, as a share of the font size.
+    /// In the world, it keeps out of the way of the interface and of other labels: see `WorldSigns`. Letters painted on
+    /// something do not.
+    bool givesWay = true;
+    SignPlacement placement;
 
 private:
     const TextLayout& LaidOut() const;

@@ -1,12 +1,32 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 namespace engine {
 
 /// How a label or a canvas shows itself when it stands in the world.
 struct WorldSign {
+    /// How much of it shows at that distance from the camera.
+    float Fade(float distance) const {
+        // Right before the camera it would fill the screen.
+        constexpr float GoneWithin = 5;
+        constexpr float WholeFrom = 6.5f;
+        const float near = (distance - GoneWithin) / (WholeFrom - GoneWithin);
+        const float far = (fadeFar - distance) / std::max(fadeFar - fadeNear, 0.001f);
+        return std::clamp(near, 0.0f, 1.0f) * std::clamp(far, 0.0f, 1.0f);
+    }
+
     bool billboard = false;  ///< Drawn facing the camera, however its object is turned.
     float fadeNear = 30;     ///< Whole from a few steps before the camera up to this distance,
     float fadeFar = 40;      ///< and gone from this one on.
+};
+
+/// How a label in the world gives way to what matters more, as `WorldSigns` worked it out for the main camera.
+struct SignPlacement {
+    float alpha = 1;        ///< Less while it gives way.
+    float scale = 1;        ///< Less where it would look too tall.
+    std::int64_t pass = 0;  ///< When it was last placed.
 };
 
 }  // namespace engine

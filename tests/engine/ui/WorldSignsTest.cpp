@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldSigns.h"
+#include "tests/support/InterfaceTest.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+/// A camera at the origin looking along +Z over a screen of 1280 by 720, where a metre ten ahead is 62 pixels high.
+class WorldSignsTest : public InterfaceTest {
+protected:
+    Ref<SceneObject> MakeWorld(std::string_view children) {
+        return Make(fmt::format(R"({{"components": {{"Camera": {{}}}}, "children": {{{}}}}})", children));
+    }
+
+    /// Lets a sign finish fading.
+    void Settle() { Advance(WorldSigns::FadeTime + 0.05); }
+
+    static float AlphaOf(Ref<SceneObject> object) { return object->GetComponent<Label>()->placement.alpha; }
+};
+
+TEST_F(WorldSignsTest, ALabelFadesWhileItMeetsTheInterfaceOrThePlayerAndReturnsOnceClear) {
+    const auto world = MakeWorld(R"(
+        "Sign": {"position": [0, 0, 10], "components": {"Label": {"text": "Locked: 00:48", "size": 0.5, "billboard": true}}},
+        "Paint": {"position": [0, -1.5, 10], "components": {"Label": {"text": "PICKAXES", "size": 0.5, "givesWay": false}}},
+        "Player": {"active": false, "position": [0, -1.2, 10], "components": {"SignClearance": {"size": [1, 2]}}})");
+    const auto sign = world->Find("Sign");
+    const auto paint = world->Find("Paint");
+    const auto hud = MakeCanvas(R"("Button": {"components": {"RectTransform": {"size": [300, 220]}, "Image": {}}})");
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 0);
+    EXPECT_EQ(AlphaOf(paint), 1);
+    EXPECT_THAT(HitTest::VisibleTexts(), Not(Contains("Locked: 00:48")));
+
+    hud->Find("Button")->SetActive(false);
+    Step();
+    EXPECT_GT(AlphaOf(sign), 0);
+    EXPECT_LT(AlphaOf(sign), 1) << "it fades in";
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 1);
+    EXPECT_THAT(HitTest::VisibleTexts(), Contains("Locked: 00:48"));
+
+    world->Find("Player")->SetActive(true);
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 0);
+    world->Find("Player")->SetPosition({0, -3, 10});
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 1) << "the top of the player is a metre below";
+
+    // Just clear of the edge of a counter is still too near it, for there it reads as a part of the interface.
+    hud->Find("Button")->SetActive(true);
+    hud->Find("Button")->GetComponent<RectTransform>()->SetSize({20, 20});
+    hud->Find("Button")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 30});
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 0);
+    hud->Find("Button")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 80});
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 1);
+}
+
+TEST_F(WorldSignsTest, OfTwoLabelsThatMeetTheNearerStaysAndALabelGoesWithItsNeighbours) {
+    const auto world = MakeWorld(R"(
+        "Far": {"position": [1.6, 0.1, 14], "components": {"Label": {"text": "+7 minutes", "size": 0.5, "billboard": true}}},
+        "Bar": {"position": [0, 0, 10], "children": {
+            "Name": {"position": [0, 0.5, 0], "components": {"Label": {"text": "TELLYBELLY", "size": 0.34}}},
+            "Income": {"components": {"Label": {"text": "$66/s", "size": 0.42}}}}})");
+    Settle();
+    EXPECT_EQ(AlphaOf(world->Find("Far")), 0);
+    EXPECT_EQ(AlphaOf(world->Find("Bar/Name")), 1);
+
+    // A counter by the income alone takes the name along with it, and uncovers the label behind.
+    MakeCanvas(
+        R"("Counter": {"components": {"RectTransform": {"size": [20, 16], "position": [-40, -8]}, "Image": {}}})");
+    Settle();
+    EXPECT_EQ(AlphaOf(world->Find("Bar/Income")), 0);
+    EXPECT_EQ(AlphaOf(world->Find("Bar/Name")), 0);
+    EXPECT_EQ(AlphaOf(world->Find("Far")), 1);
+}
+
+TEST_F(WorldSignsTest, NoLabelLooksTallerThanALargeCaptionOfTheInterface) {
+    const auto world = MakeWorld(R"(
+        "Huge": {"position": [0, 0, 10], "components": {"Label": {"text": "Locked", "size": 3, "billboard": true}}},
+        "Small": {"position": [0, 3, 10], "components": {"Label": {"text": "Pickle", "size": 0.4, "billboard": true}}})");
+    const auto tallest = [&](float pixelsHigh) {
+        Screen::Resize({static_cast<int>(pixelsHigh * 16 / 9), static_cast<int>(pixelsHigh)});
+        Settle();
+        // A metre ten ahead is 0.866 of the screen's height, with a field of view of 60 degrees.
+        return 3 * world->Find("Huge")->GetComponent<Label>()->placement.scale * pixelsHigh * 0.0866f;
+    };
+    EXPECT_NEAR(tallest(720), 40, 0.5);
+    EXPECT_NEAR(tallest(1080), 60, 0.5);
+    EXPECT_EQ(world->Find("Small")->GetComponent<Label>()->placement.scale, 1);
+}
+
+}  // namespace
