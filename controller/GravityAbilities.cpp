@@ -66,11 +66,9 @@ void CharacterGlideKVT::Process() {
         IsGliding = false;
         return;
     }
-    IsGliding = timeGlide <= maxTime && jumpAction->IsHeld() && controller->Velocity().y < glideGravity;
-    if (IsGliding) {
-        timeGlide += Time::Delta();
-        controller->SetFallVelocity(glideGravity);
-    }
+    IsGliding = timeGlide < maxTime && jumpAction->IsHeld() && controller->Velocity().y < glideGravity;
+    // To the moment: the time runs out within a frame as readily as a fall reaches the speed of a glide.
+    if (IsGliding) timeGlide += controller->CapFall(glideGravity, maxTime - timeGlide);
     OnUpdateGlideTime.Raise(timeGlide, maxTime);
 }
 

@@ -1,6 +1,7 @@
 #include "controller/SimpleCharacterControllerKVT.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controller/CharacterContacts.h"
 #include "controller/ControlPositionJoyStickKVT.h"
@@ -43,8 +44,31 @@ float SimpleCharacterControllerKVT::GroundCastRadius() const { return controller
 
 void SimpleCharacterControllerKVT::Jump(float force) {
     IsJumping = true;
-    fallVelocity = std::max(fallVelocity, 0.0f) + force;
-    UpdateCharacterMovement();
+    if (!frameFall) {
+        fallVelocity = std::max(fallVelocity, 0.0f) + force;
+        return;
+    }
+    const float before = IsFallingFreely() ? frameFall->start : fallVelocity;
+    frameFall = FallFrom(std::max(before, 0.0f) + force, Time::Delta());
+    fallVelocity = frameFall->end;
+}
+
+float SimpleCharacterControllerKVT::CapFall(float velocity, float seconds) {
+    const float frame = Time::Delta();
+    if (!IsFallingFreely()) {
+        if (fallVelocity >= velocity) return 0;
+        SetFallVelocity(velocity);
+        return std::min(seconds, frame);
+    }
+    const FrameFall free = *frameFall;
+    const float reach = free.start > velocity ? std::min((free.start - velocity) / configs->Gravity, frame) : 0;
+    const float held = std::clamp(std::min(seconds, frame - reach), 0.0f, frame);
+    if (held <= 0) return 0;
+    const FrameFall after = FallFrom(velocity, frame - reach - held);
+    const float distance = (free.start + velocity) / 2 * reach + velocity * held + after.mean * (frame - reach - held);
+    frameFall = FrameFall{free.start, reach + held < frame ? after.end : velocity, distance / frame};
+    fallVelocity = frameFall->end;
+    return held;
 }
 
 void SimpleCharacterControllerKVT::SetPosition(Vec3 position, Quat rotation) {
@@ -80,7 +104,26 @@ bool SimpleCharacterControllerKVT::CheckOverlapse(Vec3 point, LayerMask layers) 
     return Physics::OverlapsAny(Shape::Capsule(bottom, top, GroundCastRadius()), layers);
 }
 
-void SimpleCharacterControllerKVT::UpdateCharacterMovement() { controller->Move(Velocity() * Time::Delta()); }
+void SimpleCharacterControllerKVT::UpdateCharacterMovement() {
+    Vec3 velocity = Velocity();
+    if (IsFallingFreely()) velocity.y += frameFall->mean - fallVelocity;
+    const Vec3 displacement = velocity * Time::Delta();
+    const float before = Position().y;
+    controller->Move(displacement);
+    AfterMove(Position().y - before);
+    fellFreely = IsFallingFreely();
+    frameFall.reset();
+}
+
+void SimpleCharacterControllerKVT::AfterMove(float risen) {
+    if (!IsActivated()) return;
+    // Touching down within the frame, it has only gained the speed of the height it fell.
+    if (!IsGrounded && IsFallingFreely() && fallVelocity < 0 && controller->IsGrounded()) {
+        const float speed =
+            -std::sqrt(std::max(frameFall->start * frameFall->start - 2 * configs->Gravity * risen, 0.0f));
+        fallVelocity = std::clamp(speed, configs->MinFallVelocity, 0.0f);
+    }
+}
 
 void SimpleCharacterControllerKVT::OnCreate() {
     controller = GetComponent<CapsuleMover>();
@@ -91,6 +134,7 @@ void SimpleCharacterControllerKVT::OnCreate() {
 }
 
 void SimpleCharacterControllerKVT::OnUpdate() {
+    frameFall.reset();
     envForce = MoveTowards(envForce, Vec3(0), Time::Delta() * configs->EnvForceReduceSpeed);
     if (IsActivated()) disableGravity ? Float() : Fall();
     if (IsActivated() && StandingGroundCollider) {
@@ -115,7 +159,19 @@ void SimpleCharacterControllerKVT::Fall() {
     CheckGround();
     // Whoever heard of a landing may have taken over.
     if (!IsActivated() || disableGravity) return;
-    fallVelocity = std::max(fallVelocity - configs->Gravity * Time::Delta(), configs->MinFallVelocity);
+    frameFall = FallFrom(fallVelocity, Time::Delta());
+    fallVelocity = frameFall->end;
+}
+
+SimpleCharacterControllerKVT::FrameFall SimpleCharacterControllerKVT::FallFrom(float speed, float seconds) const {
+    const float lowest = configs->MinFallVelocity;
+    if (speed <= lowest) return {speed, lowest, lowest};
+    if (seconds <= 0) return {speed, speed, speed};
+    // Gravity speeds it up until the fall reaches its limit, and no further.
+    const float free = std::min(seconds, (speed - lowest) / configs->Gravity);
+    const float end = speed - configs->Gravity * free;
+    const float distance = (speed + end) / 2 * free + lowest * (seconds - free);
+    return {speed, free < seconds ? lowest : end, distance / seconds};
 }
 
 void SimpleCharacterControllerKVT::CheckGround() {
@@ -126,10 +182,16 @@ void SimpleCharacterControllerKVT::CheckGround() {
     const bool isGroundedNow = probe.IsHit && Velocity().y < 0;
     if (isGroundedNow) {
         IsJumping = false;
-        minFallVelocity = Velocity().y;
+        minFallVelocity = IsGrounded ? Velocity().y : SpeedOnTouch(Velocity().y);
         if (!IsGrounded) Land(probe.Hit);
     }
     IsGrounded = isGroundedNow;
+}
+
+float SimpleCharacterControllerKVT::SpeedOnTouch(float speed) const {
+    if (!fellFreely) return speed;
+    const float drop = std::max(groundDistance - CapsuleMover::Skin, 0.0f);
+    return std::max(-std::sqrt(speed * speed + 2 * configs->Gravity * drop), configs->MinFallVelocity);
 }
 
 void SimpleCharacterControllerKVT::Land(const CastHit& hit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "controller/CastExtensionKVT.h"
 #include "controller/CharacterAbilityKVT.h"
 #include "engine/content/Asset.h"
@@ -35,8 +37,12 @@ public:
     engine::Vec3 GroundCastOffset() const;
     float GroundCastRadius() const;
 
-    /// Adds to a rise, replaces a fall, and moves at once.
+    /// Adds to a rise and replaces a fall. A launch before this frame's move counts from the start of the frame, so
+    /// that it climbs to force² / (2 × gravity) at every frame rate.
     void Jump(float force);
+    /// Keeps this frame's fall from growing faster than `velocity` for at most that many seconds of it, after which
+    /// gravity takes over again. Returns the seconds it held.
+    float CapFall(float velocity, float seconds);
     /// Teleports, stops it and leaves it upright and activated.
     void SetPosition(engine::Vec3 position, engine::Quat rotation);
     /// Until `Active`, only `envForce` decays and `OnFinishProcess` is raised. It then has to land again.
@@ -47,12 +53,16 @@ public:
     void SetRadius(float radius) { controller->SetRadius(radius); }
     void AddEnvForce(engine::Vec3 force) { envForce += force; }
     void UpdateMoveVelocity(engine::Vec3 velocity) { MoveDirection = velocity; }
-    void SetFallVelocity(float velocity) { fallVelocity = velocity; }
+    /// Holds the fall at that speed for the rest of this frame.
+    void SetFallVelocity(float velocity) {
+        fallVelocity = velocity;
+        frameFall.reset();
+    }
     /// Steps off whatever has been carrying it.
     void BackToRoot() { Object().SetParent(root); }
     /// Whether anything would be in its way if it stood on the point.
     bool CheckOverlapse(engine::Vec3 point, engine::LayerMask layers) const;
-    /// Moves by one frame of its velocity.
+    /// Moves by one frame of its velocity. Where gravity alone drives the fall, its speed is averaged over the frame.
     void UpdateCharacterMovement();
 
     void OnCreate() override;
@@ -75,17 +85,32 @@ public:
     engine::Event<> OnFinishProcess;                      ///< Each frame, between the abilities and the move.
 
 private:
+    /// This frame's fall under gravity, until the move it is for.
+    struct FrameFall {
+        float start = 0;
+        float end = 0;
+        float mean = 0;  ///< Over the frame.
+    };
+
     void OnChangeMovementInput(engine::Vec2 input) { MoveInput = {input, 0}; }
     void Float();
     void Fall();
     void CheckGround();
     void Land(const engine::CastHit& hit);
+    /// The speed of a fall at the moment it reaches the ground found below.
+    float SpeedOnTouch(float speed) const;
+    FrameFall FallFrom(float speed, float seconds) const;
+    /// Whether nobody has set the fall since gravity did.
+    bool IsFallingFreely() const { return frameFall && fallVelocity == frameFall->end; }
+    void AfterMove(float risen);
 
     SphereCastConfig groundCast;
     engine::Ref<CharacterConfigsKVT> configs;
     engine::Ref<engine::SceneObject> root;
     engine::Ref<engine::CapsuleMover> controller;
     CharacterAbilityProcessorKVT abilityProcessor;
+    std::optional<FrameFall> frameFall;
+    bool fellFreely = false;  ///< Whether gravity alone drove the last move's fall.
 };
 
 }  // namespace SimpleCharacter

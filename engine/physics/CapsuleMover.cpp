@@ -10,8 +10,7 @@ namespace {
 
 const Register<CapsuleMover> classes;
 
-/// The capsule keeps this far from every surface, so that no sweep starts inside one.
-constexpr float Skin = 0.01f;
+constexpr float Skin = CapsuleMover::Skin;
 constexpr float ShortestMove = 1e-5f;
 constexpr int MostSlides = 8;
 constexpr int MostPushes = 8;

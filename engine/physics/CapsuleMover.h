@@ -22,6 +22,9 @@ public:
     float slopeLimit = 50;                     ///< Degrees. Anything steeper is a wall, and it slides down it.
     float stepOffset = 0.35f;                  ///< The highest step it takes. Keep it below the radius.
 
+    /// It keeps this far from every surface, so that no sweep starts inside one: it rests this high above the ground.
+    static constexpr float Skin = 0.01f;
+
 private:
     bool isGrounded = false;
 };

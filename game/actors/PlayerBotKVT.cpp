@@ -187,7 +187,7 @@ void PlayerBotKVT::BeAttacked(Ref<SceneObject> attacker, float force) {
 }
 
 void PlayerBotKVT::Attack(Ref<PlayerKVT> player) {
-    constexpr float JumpForce = 8;
+    constexpr float JumpForce = 8.25;
     constexpr float KnockSpeed = 10;
     if (isAttacking || graphic->Animator()->IsDoingAction) return;
     isAttacking = true;

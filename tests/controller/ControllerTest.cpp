@@ -70,9 +70,11 @@ TEST_F(ControllerTest, AJumpReplacesAFallAndAddsToARise) {
     const float before = At().y;
     hero->Jump(6);
     EXPECT_EQ(hero->fallVelocity, 6);
-    EXPECT_NEAR(At().y - before, 0.1f, 0.001f);
     hero->Jump(6);
     EXPECT_EQ(hero->fallVelocity, 12);
+    Step();
+    // A frame at 12, less half a frame of gravity.
+    EXPECT_NEAR(At().y - before, 0.2f - 0.0042f, 0.0001f);
 }
 
 TEST_F(ControllerTest, CrouchesUnderALowRoof) {
@@ -103,7 +105,8 @@ TEST_F(ControllerTest, ASpringLaunchesOnceWhenWalkedOnAndTwiceWhenFallenOnWithNo
     Spawn(Walks);
     Steer(0, 1);
     ASSERT_TRUE(AdvanceUntil([&] { return hero->IsJumping; }));
-    EXPECT_EQ(hero->fallVelocity, 10);
+    // Launched at 10 as the frame began, it has already lost a frame of gravity.
+    EXPECT_EQ(hero->fallVelocity, 9.5f);
 
     Steer(0, 0);
     Teleport({0, 2, 3});

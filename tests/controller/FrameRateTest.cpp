@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "controller/GravityAbilities.h"
+#include "engine/input/InputFeed.h"
+#include "tests/controller/CharacterTest.h"
+
+using namespace engine;
+using namespace SimpleCharacter;
+
+namespace {
+
+/// The rates that devices run the game at: a slow phone, a middling one, and displays from 60 to 144.
+constexpr double Rates[] = {30, 40, 60, 144};
+
+/// Under a gravity of 30, a launch at 11 a second climbs 121 / 60 and one at 10 climbs 100 / 60.
+class FrameRateTest : public CharacterTest {
+protected:
+    void At(double rate) { frameSeconds = 1 / rate; }
+    using CharacterTest::At;
+
+    /// The highest it gets once it has left the ground and before it is on it again.
+    float Peak(double seconds = 3) {
+        EXPECT_TRUE(AdvanceUntil([&] { return !hero->IsGrounded; }, 0.5));
+        float peak = At().y;
+        const bool landed = AdvanceUntil(
+            [&] {
+                peak = std::max(peak, At().y);
+                return hero->IsGrounded;
+            },
+            seconds);
+        EXPECT_TRUE(landed);
+        return peak;
+    }
+
+    static constexpr const char* Jumps = R"("CharacterJumpKVT": {"jumpForce": 11})";
+};
+
+TEST_F(FrameRateTest, AJumpClimbsAsHighAtEveryRate) {
+    Spawn(Jumps);
+    for (const double rate : Rates) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({});
+        Step(3);
+        const float ground = At().y;
+        InputFeed::KeyPress(Key::Space);
+        EXPECT_NEAR(Peak() - ground, 2.017f, 0.005f);
+    }
+}
+
+TEST_F(FrameRateTest, AFallLandsAsFastAtEveryRate) {
+    Spawn();
+    // Each fall starts at the resting speed of 1, and ends 0.01 above the floor.
+    const struct {
+        float height;
+        float landing;
+    } falls[] = {{1.25f, -8.684f}, {5, -17.332f}, {20, -34.646f}, {60, -40}};
+    for (const double rate : Rates) {
+        At(rate);
+        for (const auto& fall : falls) {
+            SCOPED_TRACE(testing::Message() << rate << " a second, from " << fall.height);
+            landings.clear();
+            Teleport({0, fall.height, 0});
+            ASSERT_TRUE(AdvanceUntil([&] { return !landings.empty(); }, 4));
+            EXPECT_NEAR(landings[0], fall.landing, 0.03f);
+        }
+    }
+}
+
+TEST_F(FrameRateTest, AGlideHoldsTheFallForItsTimeAtEveryRate) {
+    Spawn(R"("CharacterGlideKVT": {"maxTime": 2, "glideGravity": -2})");
+    for (const double rate : Rates) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({0, 40, 0});
+        InputFeed::KeyDown(Key::Space);
+        // 0.05 to reach the speed of a glide, 4 in the 2 s of the glide, and 15.95 in the free fall of the last 0.967
+        // s.
+        Advance(3);
+        EXPECT_NEAR(At().y, 20, 0.01f);
+        InputFeed::KeyUp(Key::Space);
+        ASSERT_TRUE(AdvanceUntil([&] { return hero->IsGrounded; }));
+    }
+}
+
+}  // namespace
