@@ -21,6 +21,8 @@ void Spring::Describe(Fields<Spring>& fields) { fields.Add("force", &Spring::for
 void Spring::OnStart() { anim = GetComponent<NQExtension::SpringAnimationKVT>(); }
 
 void Spring::Launch(SimpleCharacterControllerKVT& player) {
+    // One that it has launched is still within reach of the probe for a frame or two on the way up.
+    if (player.fallVelocity > 0) return;
     player.Jump(force);
     if (anim) anim->Play();
 }

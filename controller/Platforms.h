@@ -16,7 +16,7 @@ public:
     void OnCharacterExit(engine::CapsuleMover& character) override;
 };
 
-/// A pad that launches a character: once if it walks on, and twice as hard if it falls on.
+/// A pad that launches a character that walks or falls onto it, once, with its force.
 class Spring : public engine::Component, public IGroundKVT {
 public:
     static void Describe(engine::Fields<Spring>& fields);

@@ -100,7 +100,7 @@ TEST_F(ControllerTest, CastsFollowTheAxesOfTheirObject) {
     EXPECT_FALSE(result.Hit.collider);
 }
 
-TEST_F(ControllerTest, ASpringLaunchesOnceWhenWalkedOnAndTwiceWhenFallenOnWithNoLanding) {
+TEST_F(ControllerTest, ASpringLaunchesWithItsForceWhenWalkedOrFallenOnWithNoLanding) {
     AddBlock({-1, -1, 2}, {1, 0.1f, 4})->Object().AddComponent<Spring>();
     Spawn(Walks);
     Steer(0, 1);
@@ -111,7 +111,7 @@ TEST_F(ControllerTest, ASpringLaunchesOnceWhenWalkedOnAndTwiceWhenFallenOnWithNo
     Steer(0, 0);
     Teleport({0, 2, 3});
     ASSERT_TRUE(AdvanceUntil([&] { return hero->fallVelocity > 0; }));
-    EXPECT_NEAR(hero->fallVelocity, 19.5f, 0.01f);
+    EXPECT_NEAR(hero->fallVelocity, 9.5f, 0.01f);
     EXPECT_THAT(landings, IsEmpty());
 }
 

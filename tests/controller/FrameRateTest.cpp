@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "controller/GravityAbilities.h"
+#include "controller/Platforms.h"
 #include "engine/input/InputFeed.h"
 #include "tests/controller/CharacterTest.h"
 
 using namespace engine;
 using namespace SimpleCharacter;
+using testing::IsEmpty;
 
 namespace {
 
@@ -83,6 +85,28 @@ TEST_F(FrameRateTest, AGlideHoldsTheFallForItsTimeAtEveryRate) {
         InputFeed::KeyUp(Key::Space);
         ASSERT_TRUE(AdvanceUntil([&] { return hero->IsGrounded; }));
     }
+}
+
+TEST_F(FrameRateTest, ASpringLaunchesOnceWithItsForceAtEveryRate) {
+    AddBlock({-1, -1, 2}, {1, 0.1f, 4})->Object().AddComponent<Spring>();
+    Spawn(Walks);
+    for (const double rate : {30.0, 60.0, 143.0, 144.0}) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({});
+        Step(3);
+        Steer(0, 1);
+        ASSERT_TRUE(AdvanceUntil([&] { return hero->fallVelocity > 0; }, 1));
+        Steer(0, 0);
+        // From the floor or from the pad, whichever it stands on when the probe first reaches the pad.
+        EXPECT_NEAR(Peak(), 1.667f + 0.06f, 0.055f) << "walked on";
+
+        Teleport({0, 2, 3});
+        ASSERT_TRUE(AdvanceUntil([&] { return hero->fallVelocity > 0; }, 1));
+        // It is launched where the probe finds the pad, up to 0.13 above it.
+        EXPECT_NEAR(Peak(), 0.11f + 1.667f + 0.065f, 0.07f) << "fell on";
+    }
+    EXPECT_THAT(landings, IsEmpty());
 }
 
 }  // namespace
