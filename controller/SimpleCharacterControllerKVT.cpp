@@ -117,6 +117,10 @@ void SimpleCharacterControllerKVT::UpdateCharacterMovement() {
 
 void SimpleCharacterControllerKVT::AfterMove(float risen) {
     if (!IsActivated()) return;
+    if (controller->IsHeadBlocked()) {
+        fallVelocity = std::min(fallVelocity, 0.0f);
+        envForce.y = std::min(envForce.y, 0.0f);
+    }
     // Touching down within the frame, it has only gained the speed of the height it fell.
     if (!IsGrounded && IsFallingFreely() && fallVelocity < 0 && controller->IsGrounded()) {
         const float speed =

@@ -202,6 +202,7 @@ void CapsuleMover::Describe(Fields<CapsuleMover>& fields) {
 void CapsuleMover::OnEnable() {
     CapsuleCollider::OnEnable();
     isGrounded = false;
+    isHeadBlocked = false;
 }
 
 void CapsuleMover::Move(Vec3 displacement) {
@@ -210,7 +211,10 @@ void CapsuleMover::Move(Vec3 displacement) {
 
     Motion motion(*this);
     motion.LeaveSolids();
-    motion.MoveVertically(std::max(displacement.y, 0.0f));
+    const float rise = std::max(displacement.y, 0.0f);
+    const float risenBefore = motion.Travelled().y;
+    motion.MoveVertically(rise);
+    isHeadBlocked = motion.Travelled().y - risenBefore < rise - ShortestMove;
     const float lifted = motion.MoveLevel(Flat(displacement));
     isGrounded = motion.MoveVertically(std::min(displacement.y, 0.0f) - lifted);
     if (!isGrounded && keepsToGround) isGrounded = motion.KeepToGround(glm::length(Flat(displacement)));

@@ -15,6 +15,8 @@ public:
     void Move(Vec3 displacement);
     /// Whether the last move ended on something it can stand on.
     bool IsGrounded() const { return isGrounded; }
+    /// Whether something overhead cut the last move's rise short.
+    bool IsHeadBlocked() const { return isHeadBlocked; }
 
     void OnEnable() override;
 
@@ -27,6 +29,7 @@ public:
 
 private:
     bool isGrounded = false;
+    bool isHeadBlocked = false;
 };
 
 }  // namespace engine

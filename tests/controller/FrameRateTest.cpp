@@ -109,4 +109,18 @@ TEST_F(FrameRateTest, ASpringLaunchesOnceWithItsForceAtEveryRate) {
     EXPECT_THAT(landings, IsEmpty());
 }
 
+TEST_F(FrameRateTest, AHeadThatHitsACeilingComesStraightDown) {
+    AddBlock({-3, 2.6f, -3}, {3, 3, 3});
+    Spawn(Jumps);
+    for (const double rate : Rates) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({});
+        Step(3);
+        InputFeed::KeyPress(Key::Space);
+        // 0.06 s up to the ceiling and 0.2 s down from it.
+        EXPECT_LT(Peak(0.3), 0.61f);
+    }
+}
+
 }  // namespace

@@ -175,6 +175,18 @@ TEST_P(CapsuleMoverTest, ComesOutOfASolidThatAppearsAroundIt) {
     }
 }
 
+TEST_P(CapsuleMoverTest, KnowsWhenSomethingOverheadCutsARiseShort) {
+    AddBlock({-2, 2.5f, -2}, {2, 3, 2});
+    Place({0, 0, 0});
+    mover->Move({0, 0.3f, 0});
+    EXPECT_FALSE(mover->IsHeadBlocked());
+    mover->Move({1, 0.3f, 0});
+    EXPECT_TRUE(mover->IsHeadBlocked());
+    EXPECT_NEAR(At().y, 0.49f, 0.001f);
+    mover->Move({1, 0, 0});
+    EXPECT_FALSE(mover->IsHeadBlocked()) << "not rising";
+}
+
 TEST_P(CapsuleMoverTest, PassesTriggersAndOtherLayersAndRidesItsParent) {
     const auto platform = AddBlock({-20, 0, -20}, {20, 1, 20});
     AddBlock({-5, 0, 1}, {5, 5, 2})->SetTrigger(true);
