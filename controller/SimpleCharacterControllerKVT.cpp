@@ -20,6 +20,8 @@ constexpr float RestingFallVelocity = -1;
 constexpr float ProbeInset = 0.01f;
 /// The room check leaves this much free at the feet and the head.
 constexpr float RoomInset = 0.1f;
+/// A slope may be this much steeper than the mover's limit and still be stood on, against rounding.
+constexpr float WalkableSlack = 1e-4f;
 
 }  // namespace
 
@@ -183,13 +185,18 @@ void SimpleCharacterControllerKVT::CheckGround() {
     StandingGroundCollider = probe.Hit.collider;
     if (probe.IsHit) groundDistance = Position().y - probe.Hit.point.y;
 
-    const bool isGroundedNow = probe.IsHit && Velocity().y < 0;
+    const bool isGroundedNow = probe.IsHit && Velocity().y < 0 && IsWalkable(probe.Hit);
     if (isGroundedNow) {
         IsJumping = false;
         minFallVelocity = IsGrounded ? Velocity().y : SpeedOnTouch(Velocity().y);
         if (!IsGrounded) Land(probe.Hit);
     }
     IsGrounded = isGroundedNow;
+}
+
+bool SimpleCharacterControllerKVT::IsWalkable(const CastHit& hit) const {
+    // The mover knows an edge that it stands on, whose normal leans however the probe happened to touch it.
+    return controller->IsGrounded() || hit.normal.y >= std::cos(glm::radians(controller->slopeLimit)) - WalkableSlack;
 }
 
 float SimpleCharacterControllerKVT::SpeedOnTouch(float speed) const {

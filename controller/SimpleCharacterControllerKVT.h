@@ -97,6 +97,8 @@ private:
     void Fall();
     void CheckGround();
     void Land(const engine::CastHit& hit);
+    /// Whether the probe's hit is something to stand on, rather than a slope to slide down.
+    bool IsWalkable(const engine::CastHit& hit) const;
     /// The speed of a fall at the moment it reaches the ground found below.
     float SpeedOnTouch(float speed) const;
     FrameFall FallFrom(float speed, float seconds) const;

@@ -123,4 +123,38 @@ TEST_F(FrameRateTest, AHeadThatHitsACeilingComesStraightDown) {
     }
 }
 
+TEST_F(FrameRateTest, ASlopeTooSteepToWalkCannotBeJumpedUp) {
+    const struct {
+        float degrees;
+        bool isWalkable;
+    } slopes[] = {{45, true}, {55, false}, {65, false}, {75, false}};
+    for (int i = 0; i < std::ssize(slopes); ++i) {
+        const float degrees = slopes[i].degrees;
+        AddRamp({10.0f * i, 0, 2}, degrees, 8 / std::tan(glm::radians(degrees)), 4);
+    }
+    Spawn(std::string(Jumps) + "," + Walks);
+    for (const double rate : {30, 60, 144}) {
+        At(rate);
+        for (int i = 0; i < std::ssize(slopes); ++i) {
+            SCOPED_TRACE(testing::Message() << rate << " a second, " << slopes[i].degrees << " degrees");
+            Teleport({10.0f * i, 0, 0});
+            Steer(0, 1);
+            float highest = 0;
+            for (int press = 0; press < 20; ++press) {
+                InputFeed::KeyPress(Key::Space);
+                for (int frame = 0; frame < rate / 2; ++frame) {
+                    Step();
+                    highest = std::max(highest, At().y);
+                }
+            }
+            Steer(0, 0);
+            if (slopes[i].isWalkable) {
+                EXPECT_GT(highest, 7.9f);
+            } else {
+                EXPECT_LT(highest, 3) << "no higher than a jump and a little sliding";
+            }
+        }
+    }
+}
+
 }  // namespace
