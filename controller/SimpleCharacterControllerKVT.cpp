@@ -94,9 +94,28 @@ void SimpleCharacterControllerKVT::Deactive() {
 }
 
 void SimpleCharacterControllerKVT::SetCrouch(bool crouch) {
-    const float height = crouch ? configs->CrouchHeight : configs->NormalHeight;
+    wantsToCrouch = crouch;
+    if (crouch) {
+        SetHeight(configs->CrouchHeight);
+    } else if (HasRoomToStand()) {
+        SetHeight(configs->NormalHeight);
+    }
+}
+
+void SimpleCharacterControllerKVT::SetHeight(float height) {
+    isCrouching = height < configs->NormalHeight;
     controller->SetHeight(height);
     controller->SetCenter({0, height * 0.5f, 0});
+}
+
+bool SimpleCharacterControllerKVT::HasRoomToStand() {
+    const float radius = controller->Radius();
+    const Vec3 feet = Position();
+    const Shape standing =
+        Shape::Capsule(feet + axis::Up * (radius + RoomInset),
+                       feet + axis::Up * (configs->NormalHeight - radius + CapsuleMover::Skin), GroundCastRadius());
+    Physics::Overlap(standing, {controller->solidLayers, Triggers::Ignore}, overhead);
+    return std::ranges::all_of(overhead, [&](const Ref<Collider>& found) { return found == controller; });
 }
 
 bool SimpleCharacterControllerKVT::CheckOverlapse(Vec3 point, LayerMask layers) const {
@@ -142,6 +161,7 @@ void SimpleCharacterControllerKVT::OnCreate() {
 void SimpleCharacterControllerKVT::OnUpdate() {
     frameFall.reset();
     envForce = MoveTowards(envForce, Vec3(0), Time::Delta() * configs->EnvForceReduceSpeed);
+    if (IsActivated() && isCrouching && !wantsToCrouch && HasRoomToStand()) SetHeight(configs->NormalHeight);
     if (IsActivated()) disableGravity ? Float() : Fall();
     if (IsActivated() && StandingGroundCollider) {
         if (const auto ground = StandingGroundCollider->GetComponent<IGroundKVT>()) ground->OnCharacterStanding(*this);

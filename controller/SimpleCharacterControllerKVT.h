@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "controller/CastExtensionKVT.h"
 #include "controller/CharacterAbilityKVT.h"
@@ -48,7 +49,9 @@ public:
     /// Until `Active`, only `envForce` decays and `OnFinishProcess` is raised. It then has to land again.
     void Deactive();
     void Active() { controller->SetEnabled(true); }
+    /// Crouches at once, and stands up again as soon as there is room overhead.
     void SetCrouch(bool crouch);
+    bool IsCrouching() const { return isCrouching; }
     /// The ground probe keeps the radius it was created with.
     void SetRadius(float radius) { controller->SetRadius(radius); }
     void AddEnvForce(engine::Vec3 force) { envForce += force; }
@@ -105,6 +108,8 @@ private:
     /// Whether nobody has set the fall since gravity did.
     bool IsFallingFreely() const { return frameFall && fallVelocity == frameFall->end; }
     void AfterMove(float risen);
+    void SetHeight(float height);
+    bool HasRoomToStand();
 
     SphereCastConfig groundCast;
     engine::Ref<CharacterConfigsKVT> configs;
@@ -113,6 +118,9 @@ private:
     CharacterAbilityProcessorKVT abilityProcessor;
     std::optional<FrameFall> frameFall;
     bool fellFreely = false;  ///< Whether gravity alone drove the last move's fall.
+    bool isCrouching = false;
+    bool wantsToCrouch = false;
+    std::vector<engine::Ref<engine::Collider>> overhead;
 };
 
 }  // namespace SimpleCharacter

@@ -98,6 +98,7 @@ void PlayerKVT::OnUpdate() {
     TurnBody();
     move3DAbility->moveSpeed = WalkingSpeed();
     ReadInput();
+    ShowCrouch();
     graphic->SetMoveSpeed(controller->IsMoving() ? 1 : 0);
     if (controller->IsMoving()) OnMove.Raise();
 }
@@ -244,8 +245,13 @@ void PlayerKVT::Refocus() {
 
 void PlayerKVT::SetCrouch(bool crouch) {
     if (std::exchange(isCrouching, crouch) == crouch) return;
-    graphic->Animator()->ChangeVehicle(crouch ? VehicleType::Crouch : VehicleType::Foot);
     controller->SetCrouch(crouch);
+}
+
+void PlayerKVT::ShowCrouch() {
+    // Under a low roof, the body stays down until there is room to stand.
+    if (std::exchange(looksCrouched, controller->IsCrouching()) == looksCrouched) return;
+    graphic->Animator()->ChangeVehicle(looksCrouched ? VehicleType::Crouch : VehicleType::Foot);
 }
 
 void PlayerKVT::StartClimb() {

@@ -113,6 +113,7 @@ private:
     void TurnBody();
     float WalkingSpeed() const;
     void ReadInput();
+    void ShowCrouch();
     void PressNearestButton();
 
     Ref<PlayerConfigKVT> configs;
@@ -130,7 +131,8 @@ private:
     Ref<CharacterMove3DKVT> move3DAbility;
     Ref<TPSCameraTargetKVT> cameraTarget;
     int stealZoneCount = 0;
-    bool isCrouching = false;
+    bool isCrouching = false;  ///< As asked.
+    bool looksCrouched = false;
     Ref<InputAction> attackAction;
     Ref<InputAction> dropAction;
 };

@@ -88,6 +88,23 @@ TEST_F(ControllerTest, CrouchesUnderALowRoof) {
     EXPECT_GT(At().z, 8);
 }
 
+TEST_F(ControllerTest, StaysCrouchedUnderALowRoofUntilThereIsRoom) {
+    AddBlock({-2, 1.4f, 1}, {2, 2, 3});
+    Spawn(Walks);
+    hero->SetCrouch(true);
+    Teleport({0, 0, 2});
+    Step();
+    hero->SetCrouch(false);
+    Advance(0.5);
+    EXPECT_TRUE(hero->IsCrouching());
+    EXPECT_TRUE(IsNear(At(), {0, 0.01f, 2}, 0.001f)) << "not on the roof";
+
+    Steer(0, 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !hero->IsCrouching(); }, 1));
+    EXPECT_NEAR(At().z, 3.5f + 0.13f, 0.14f) << "within a frame of walking clear of the roof";
+    EXPECT_EQ(hero->Controller().Height(), 2);
+}
+
 TEST_F(ControllerTest, CastsFollowTheAxesOfTheirObject) {
     const auto tilted = Make(R"({"position": [0, 5, 0], "rotation": [0, 0, 60], "scale": 3})");
     BoxCastConfig config{{.Layer = LayerMask::All(), .Distance = 20, .StartOffset = {0, 2, 0}, .Angle = {90, 0, 0}}};
