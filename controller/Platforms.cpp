@@ -1,5 +1,7 @@
 #include "controller/Platforms.h"
 
+#include <utility>
+
 #include "controller/SimpleCharacterControllerKVT.h"
 #include "foundation/animation/SingleAnimationKVT.h"
 
@@ -10,10 +12,22 @@ namespace {
 const Register<MovingZonePKVT, Spring> classes;
 }
 
-void MovingZonePKVT::OnCharacterEnter(CapsuleMover& character) { character.Object().SetParent(Object()); }
+void MovingZonePKVT::OnCharacterEnter(CapsuleMover& character) {
+    character.Object().SetParent(Object());
+    riders.emplace_back(character.Object());
+}
 
 void MovingZonePKVT::OnCharacterExit(CapsuleMover& character) {
+    std::erase(riders, Ref<SceneObject>(character.Object()));
     character.GetComponent<SimpleCharacterControllerKVT>()->BackToRoot();
+}
+
+void MovingZonePKVT::OnDisable() {
+    // Else they would go with it.
+    for (const Ref<SceneObject>& rider : std::exchange(riders, {})) {
+        if (!rider || rider->Parent() != &Object()) continue;
+        if (const auto controller = rider->GetComponent<SimpleCharacterControllerKVT>()) controller->BackToRoot();
+    }
 }
 
 void Spring::Describe(Fields<Spring>& fields) { fields.Add("force", &Spring::force); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "controller/CharacterContacts.h"
 #include "engine/scene/Component.h"
 
@@ -9,11 +11,16 @@ class SpringAnimationKVT;
 
 namespace SimpleCharacter {
 
-/// Carries a character that is inside its trigger, as a child of its object, which must not be scaled.
+/// Carries a character that is inside its trigger, as a child of its object, which must not be scaled. Destroyed or
+/// deactivated, it lets go of whoever it carries, where they stand.
 class MovingZonePKVT : public engine::Component, public ICharacterEnterTriggerKVT, public ICharacterExitTriggerKVT {
 public:
     void OnCharacterEnter(engine::CapsuleMover& character) override;
     void OnCharacterExit(engine::CapsuleMover& character) override;
+    void OnDisable() override;
+
+private:
+    std::vector<engine::Ref<engine::SceneObject>> riders;
 };
 
 /// A pad that launches a character that walks or falls onto it, once, with its force.

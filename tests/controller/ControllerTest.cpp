@@ -144,6 +144,25 @@ TEST_F(ControllerTest, APlatformCarriesTheCharacterUntilItStepsOff) {
     EXPECT_EQ(hero->Object().Parent(), camera->Parent());
 }
 
+TEST_F(ControllerTest, ADestroyedPlatformLeavesItsRiderWhereItStands) {
+    const auto platform = AddTrigger({-1, 0, -1}, {1, 3, 1});
+    platform->AddComponent<MovingZonePKVT>();
+    Spawn(Walks);
+    platform->SetPosition({20, 1.5f, 0});
+    Step();
+    ASSERT_EQ(hero->Object().Parent(), platform);
+
+    platform->Destroy();
+    Step();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->Object().Parent(), camera->Parent());
+    EXPECT_TRUE(hero->IsActivated());
+    EXPECT_TRUE(IsNear(At(), {20, 0, 0}));
+    Steer(1, 0);
+    Advance(0.5);
+    EXPECT_GT(At().x, 23);
+}
+
 TEST_F(ControllerTest, AZoneAwayFromTheOriginPullsOntoItsPlaneAndLocksTheView) {
     Make(
         R"({"layer": "Trigger", "position": [30, 0, 40], "rotation": [0, 90, 0], "children": {"Look": {"rotation": [10, 180, 0]}},
