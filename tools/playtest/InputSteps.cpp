@@ -53,7 +53,7 @@ void Tap(Playthrough& play, Arguments& arguments) {
 void Drag(Playthrough& play, Arguments& arguments) {
     const Vec2 from = arguments.ScreenPoint();
     const Vec2 to = arguments.ScreenPoint();
-    const int frames = std::max(1, Playthrough::FramesIn(arguments.Number()));
+    const int frames = std::max(1, play.FramesIn(arguments.Number()));
     InputFeed::FingerDown(DragFinger, from);
     play.Step();
     for (int frame = 1; frame <= frames; ++frame) {

@@ -18,7 +18,7 @@ namespace {
 /// Three fingers and a keyboard, and no idea what it is doing.
 class Monkey {
 public:
-    explicit Monkey(std::mt19937_64& dice) : dice(dice) {
+    explicit Monkey(Playthrough& play) : dice(play.dice), framesPerSecond(play.FramesPerSecond()) {
         for (const char* action : {"Move", "Jump", "Up", "Down", "Attack", "Drop"}) {
             for (const Key key : InputAction::Find(action)->BoundKeys()) keys.push_back(key);
         }
@@ -46,7 +46,7 @@ public:
 
 private:
     float Share() { return static_cast<float>(dice() % 10000) / 10000; }
-    bool OnceIn(float seconds) { return Share() * seconds * Playthrough::FramesPerSecond < 1; }
+    bool OnceIn(float seconds) { return Share() * seconds * static_cast<float>(framesPerSecond) < 1; }
     Vec2 Anywhere() { return Vec2{Share(), Share()} * Vec2(Screen::Size()); }
 
     void Fidget(std::size_t index, std::optional<Vec2>& position) {
@@ -73,13 +73,14 @@ private:
     static constexpr std::size_t FirstFinger = 1000;  ///< Clear of those that a script holds.
 
     std::mt19937_64& dice;
+    int framesPerSecond;
     std::vector<Key> keys;
     std::array<std::optional<Vec2>, 3> fingers;
 };
 
 void RunMonkey(Playthrough& play, Arguments& arguments) {
-    Monkey monkey(play.dice);
-    int frames = Playthrough::FramesIn(arguments.Number());
+    Monkey monkey(play);
+    int frames = play.FramesIn(arguments.Number());
     const bool isRough = arguments.Take("rough");
     for (; frames > 0 && play.ErrorCount() == 0; --frames) {
         monkey.Fidget();

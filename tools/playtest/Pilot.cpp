@@ -21,7 +21,7 @@ namespace {
 constexpr InputFeed::Finger LeftThumb = 1001;
 constexpr InputFeed::Finger RightThumb = 1002;
 constexpr double LongestWalk = 120;
-constexpr int FramesPerThought = 4;
+constexpr double SecondsPerThought = 1.0 / 15;
 
 bool IsInterrupted() { return Application::IsSuspended() || Time::Scale() == 0; }
 
@@ -92,13 +92,14 @@ Pilot::~Pilot() { LetGo(); }
 bool Pilot::WalkTo(Ref<SceneObject> target, float radius, const Condition& done) {
     const auto keepers = Scenes::FindAll<WorkerKeeperKVT>();
     const double deadline = play.Seconds() + LongestWalk;
+    const int framesPerThought = std::max(1, play.FramesIn(SecondsPerThought));
     bool arrived = false;
     for (int frame = 0; target && target->IsActive() && play.Seconds() < deadline; ++frame) {
         const Vec3 goal = NavMesh::SamplePosition(target->Position(), 6).value_or(target->Position());
         const Vec3 gap = goal - Player()->Position();
         arrived = (glm::length(Flat(gap)) <= radius && std::abs(gap.y) < 2) || (done && done());
         if (arrived) break;
-        if (frame % FramesPerThought == 0 || !isSteering)
+        if (frame % framesPerThought == 0 || !isSteering)
             Steer(ChooseHeading(NextWaypoint(Player()->Position(), goal), keepers));
         Tick();
     }

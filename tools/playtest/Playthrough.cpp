@@ -51,12 +51,12 @@ void Playthrough::Quit() { game.reset(); }
 
 void Playthrough::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        clock->Sleep(1.0 / FramesPerSecond);
+        clock->Sleep(1.0 / FramesPerSecond());
         RunFrame();
     }
 }
 
-int Playthrough::FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * FramesPerSecond)); }
+int Playthrough::FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds * FramesPerSecond())); }
 
 std::string Playthrough::AnalyticsFile() const { return options.saveFolder + "/analytics.jsonl"; }
 

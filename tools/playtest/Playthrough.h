@@ -17,14 +17,13 @@ struct Options {
     std::string outFolder = ".";
     std::uint64_t seed = 1;
     engine::Int2 size{1280, 720};
-    bool verbose = false;  ///< Also prints the information lines of the log.
+    int framesPerSecond = 60;  ///< Of the simulated clock.
+    bool verbose = false;      ///< Also prints the information lines of the log.
 };
 
 /// The game under test, with no display, on a simulated clock.
 class Playthrough {
 public:
-    static constexpr int FramesPerSecond = 60;
-
     explicit Playthrough(Options options);
     virtual ~Playthrough();
     Playthrough(const Playthrough&) = delete;
@@ -39,7 +38,8 @@ public:
     void Advance(double seconds) { Step(FramesIn(seconds)); }
     /// Lets real time pass without a frame.
     void Stall(double seconds) { clock->Sleep(seconds); }
-    static int FramesIn(double seconds);
+    int FramesIn(double seconds) const;
+    int FramesPerSecond() const { return options.framesPerSecond; }
 
     /// The lines that the analytics log has gained since the script began.
     const std::vector<engine::Json>& AnalyticsEvents();

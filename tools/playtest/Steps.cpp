@@ -28,7 +28,7 @@ void RunLine(Playthrough& play, Arguments line) {
     const StepKind& kind = found->second;
     if (!kind.launches && !play.IsRunning()) throw UsageError("no game is running yet");
 
-    for (int framesLeft = Playthrough::FramesIn(line.TakePatience().value_or(0));; --framesLeft) {
+    for (int framesLeft = play.FramesIn(line.TakePatience().value_or(0));; --framesLeft) {
         try {
             return Attempt(play, kind, line);
         } catch (const StepFailure&) {

@@ -33,6 +33,9 @@ Options TakeOptions(Arguments& arguments) {
             options.seed = static_cast<std::int64_t>(arguments.Number());
         } else if (arguments.Take("--size")) {
             options.size = ParseSize(arguments.Word());
+        } else if (arguments.Take("--fps")) {
+            options.framesPerSecond = static_cast<int>(arguments.Number());
+            if (options.framesPerSecond < 1) throw UsageError("--fps takes a number of frames a second");
         } else if (arguments.Take("--verbose")) {
             options.verbose = true;
         } else {
@@ -71,9 +74,10 @@ int main(int argc, char** argv) {
     try {
         return Play(Arguments({argv + 1, argv + argc})) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr,
-                   "{}\nusage: playtest [--save DIR] [--seed N] [--size WxH] [--out DIR] [--verbose] SCRIPT\n{}",
-                   error.what(), StepUsage());
+        fmt::print(
+            stderr,
+            "{}\nusage: playtest [--save DIR] [--seed N] [--size WxH] [--fps N] [--out DIR] [--verbose] SCRIPT\n{}",
+            error.what(), StepUsage());
         return 2;
     }
 }
