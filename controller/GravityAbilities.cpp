@@ -67,7 +67,7 @@ void CharacterGlideKVT::Process() {
         return;
     }
     IsGliding = timeGlide < maxTime && jumpAction->IsHeld() && controller->Velocity().y < glideGravity;
-    // To the moment: the time runs out within a frame as readily as a fall reaches the speed of a glide.
+    // The glide begins where the fall reaches its speed and ends where its time runs out, wherever in the frame.
     if (IsGliding) timeGlide += controller->CapFall(glideGravity, maxTime - timeGlide);
     OnUpdateGlideTime.Raise(timeGlide, maxTime);
 }
