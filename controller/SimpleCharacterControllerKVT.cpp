@@ -125,9 +125,35 @@ bool SimpleCharacterControllerKVT::CheckOverlapse(Vec3 point, LayerMask layers) 
     return Physics::OverlapsAny(Shape::Capsule(bottom, top, GroundCastRadius()), layers);
 }
 
+void SimpleCharacterControllerKVT::AddEnvForce(Vec3 force) {
+    if (!pushAtStart) {
+        envForce += force;
+        return;
+    }
+    *pushAtStart += force;
+    envForce = DiedAway(*pushAtStart, Time::Delta());
+}
+
+Vec3 SimpleCharacterControllerKVT::DiedAway(Vec3 push, float seconds) const {
+    return MoveTowards(push, Vec3(0), seconds * configs->EnvForceReduceSpeed);
+}
+
+Vec3 SimpleCharacterControllerKVT::MeanPush(Vec3 push, float seconds) const {
+    const float speed = glm::length(push);
+    const float slowing = configs->EnvForceReduceSpeed;
+    if (speed <= 0 || seconds <= 0) return push;
+    const float distance =
+        speed >= slowing * seconds ? (speed - slowing * seconds / 2) * seconds : speed * speed / (2 * slowing);
+    return push * (distance / seconds / speed);
+}
+
 void SimpleCharacterControllerKVT::UpdateCharacterMovement() {
     Vec3 velocity = Velocity();
     if (IsFallingFreely()) velocity.y += frameFall->mean - fallVelocity;
+    if (pushAtStart && envForce == DiedAway(*pushAtStart, Time::Delta())) {
+        velocity += MeanPush(*pushAtStart, Time::Delta()) - envForce;
+    }
+    pushAtStart.reset();
     const Vec3 displacement = velocity * Time::Delta();
     const float before = Position().y;
     controller->Move(displacement);
@@ -160,7 +186,8 @@ void SimpleCharacterControllerKVT::OnCreate() {
 
 void SimpleCharacterControllerKVT::OnUpdate() {
     frameFall.reset();
-    envForce = MoveTowards(envForce, Vec3(0), Time::Delta() * configs->EnvForceReduceSpeed);
+    pushAtStart = envForce;
+    envForce = DiedAway(envForce, Time::Delta());
     if (IsActivated() && isCrouching && !wantsToCrouch && HasRoomToStand()) SetHeight(configs->NormalHeight);
     if (IsActivated()) disableGravity ? Float() : Fall();
     if (IsActivated() && StandingGroundCollider) {

@@ -54,7 +54,8 @@ public:
     bool IsCrouching() const { return isCrouching; }
     /// The ground probe keeps the radius it was created with.
     void SetRadius(float radius) { controller->SetRadius(radius); }
-    void AddEnvForce(engine::Vec3 force) { envForce += force; }
+    /// Before this frame's move, the push counts from the start of the frame, and dies away within it.
+    void AddEnvForce(engine::Vec3 force);
     void UpdateMoveVelocity(engine::Vec3 velocity) { MoveDirection = velocity; }
     /// Holds the fall at that speed for the rest of this frame.
     void SetFallVelocity(float velocity) {
@@ -105,6 +106,9 @@ private:
     /// The speed of a fall at the moment it reaches the ground found below.
     float SpeedOnTouch(float speed) const;
     FrameFall FallFrom(float speed, float seconds) const;
+    engine::Vec3 DiedAway(engine::Vec3 push, float seconds) const;
+    /// Over so many seconds of dying away.
+    engine::Vec3 MeanPush(engine::Vec3 push, float seconds) const;
     /// Whether nobody has set the fall since gravity did.
     bool IsFallingFreely() const { return frameFall && fallVelocity == frameFall->end; }
     void AfterMove(float risen);
@@ -117,7 +121,8 @@ private:
     engine::Ref<engine::CapsuleMover> controller;
     CharacterAbilityProcessorKVT abilityProcessor;
     std::optional<FrameFall> frameFall;
-    bool fellFreely = false;  ///< Whether gravity alone drove the last move's fall.
+    std::optional<engine::Vec3> pushAtStart;  ///< This frame's push as the frame began, until the move it is for.
+    bool fellFreely = false;                  ///< Whether gravity alone drove the last move's fall.
     bool isCrouching = false;
     bool wantsToCrouch = false;
     std::vector<engine::Ref<engine::Collider>> overhead;

@@ -87,6 +87,20 @@ TEST_F(FrameRateTest, AGlideHoldsTheFallForItsTimeAtEveryRate) {
     }
 }
 
+TEST_F(FrameRateTest, APushGoesAsFarAtEveryRate) {
+    Spawn();
+    for (const double rate : Rates) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({});
+        Step(3);
+        hero->AddEnvForce({10, 0, 0});
+        Advance(1);
+        // It dies away at 20 a second, each second.
+        EXPECT_NEAR(At().x, 2.5f, 0.005f);
+    }
+}
+
 TEST_F(FrameRateTest, ASpringLaunchesOnceWithItsForceAtEveryRate) {
     AddBlock({-1, -1, 2}, {1, 0.1f, 4})->Object().AddComponent<Spring>();
     Spawn(Walks);
