@@ -66,7 +66,7 @@ public:
     void BackToRoot() { Object().SetParent(root); }
     /// Whether anything would be in its way if it stood on the point.
     bool CheckOverlapse(engine::Vec3 point, engine::LayerMask layers) const;
-    /// Moves by one frame of its velocity. Where gravity alone drives the fall, its speed is averaged over the frame.
+    /// Moves by one frame of its velocity, taking the fall under gravity and the dying push at their means over it.
     void UpdateCharacterMovement();
 
     void OnCreate() override;
