@@ -69,6 +69,7 @@ public:
     Ref<WorkerSlotKVT> BeStealedSlot() const;
     Ref<WorkerSlotKVT> GetCheapestSlot() const;
     Ref<HouseFloor> GetFloor(Ref<WorkerSlotSaverKVT> saver) const;
+    Ref<WorkerSlotKVT> FindSlot(const std::function<bool(const WorkerSlotKVT&)>& matches) const;
 
     bool HasWorker() const;
     bool HasWorker(const DataTest& matches) const;
@@ -108,7 +109,6 @@ public:
 
 private:
     Slots SlotsWhere(bool (WorkerSlotKVT::*holds)() const) const;
-    Ref<WorkerSlotKVT> FindSlot(const std::function<bool(const WorkerSlotKVT&)>& matches) const;
     static void InitBotSlot(WorkerSlotKVT& slot, WorkerDataKVT& data);
     Routine IEViewUnlock(Ref<WorkerSlotSaverKVT> saver);
 

@@ -206,12 +206,20 @@ void WorkerSlotKVT::Merge() {
 Routine WorkerSlotKVT::IEMerge(Ref<WorkerDataKVT> data, Ref<WorkerDataKVT> upgradeData) {
     mergingOffGroup->SetActive(false);
     IsMerging = true;
-    const Ref<WorkerKVT> twin =
-        House->PopWorker([data](const WorkerKVT& other) { return other.Data->HasSameID(*data); });
-    co_await tween::Move(this, twin->Object(), characterSlot->Position(), 1);
+    const Ref<WorkerSlotKVT> twin = House->FindSlot(
+        [&](const WorkerSlotKVT& slot) { return slot.Stealable() && slot.worker->Data->HasSameID(*data); });
+    // The twin stays in its slot, and both stay in the store, until the outcome is written in a single frame. So a
+    // merge that is cut short leaves both, and a finished one leaves only its outcome.
+    twin->IsMerging = true;
+    twin->OffAllButton();
+    twin->moneyProducer->Activate(false);
+    twin->moneyProducer->Init(BigNumberKVT::Zero());
+    // Neither twin can be merged, sold, traded or stolen now.
+    OnUpdateState.Raise();
+    co_await tween::Move(this, twin->worker->Object(), characterSlot->Position(), 1);
 
-    twin->Recycle();
-    IsMerging = false;
+    IsMerging = twin->IsMerging = false;
+    twin->RemoveWorker();
     RemoveWorker();
     if (RandomExtensionKVT::Bool(AppManagerKVT::Ins()->GetMergePercent(data->Quality))) {
         mergeSuccessEffect->Play();

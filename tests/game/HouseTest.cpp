@@ -130,6 +130,42 @@ TEST_F(Houses, AMergingSlotGivesItsWorkerToNobodyAndAWonWorkerIsOwned) {
     EXPECT_EQ(gold->OwnCount(), 1);
 }
 
+TEST_F(Houses, AMergeCutShortLeavesBothTwinsAndAFinishedOneOnlyItsOutcome) {
+    const auto slotWithID = [](const std::string& id) {
+        return *std::ranges::find_if(PlayerHouse()->slots, [&](const auto& slot) { return slot->saver->ID == id; });
+    };
+    const auto countTwins = [] {
+        return PlayerHouse()->CountWorker([](const WorkerSlotKVT& slot) { return slot.Worker()->Data == Zorblet(0); });
+    };
+    const auto gold = [] { return Zorblet(0)->GetRareWorker(WorkerQuality::Gold); };
+    const std::string mergingID = Stock(Zorblet(0))->saver->ID;
+    const std::string twinID = Stock(Zorblet(0))->saver->ID;
+    Advance(1.5);
+    slotWithID(mergingID)->Merge();
+    int framesToOutcome = 0;
+    for (; slotWithID(mergingID)->IsMerging; ++framesToOutcome) Step();
+    KillAndBoot();
+    EXPECT_EQ(countTwins(), 0);
+    EXPECT_FALSE(slotWithID(twinID)->HasWorker());
+    const bool isWon = slotWithID(mergingID)->HasWorker();
+    EXPECT_TRUE(!isWon || slotWithID(mergingID)->Worker()->Data == gold());
+    EXPECT_EQ(gold()->OwnCount(), isWon ? 1 : 0);
+
+    PlayerHouse()->RemoveWorker([](const WorkerDataKVT&) { return true; });
+    ASSERT_EQ(Stock(Zorblet(0))->saver->ID, mergingID);
+    ASSERT_EQ(Stock(Zorblet(0))->saver->ID, twinID);
+    Advance(1.5);
+    slotWithID(mergingID)->Merge();
+    Step(framesToOutcome - 1);
+    ASSERT_TRUE(slotWithID(mergingID)->IsMerging) << "the last frame before the outcome";
+    KillAndBoot();
+    EXPECT_EQ(countTwins(), 2);
+    for (const auto& id : {mergingID, twinID}) {
+        EXPECT_GE(slotWithID(id)->GetMoneyEarned().ToDouble(), Zorblet(0)->Income.ToDouble()) << "uncollected money";
+        EXPECT_TRUE(slotWithID(id)->CanMerge());
+    }
+}
+
 TEST_F(Houses, TheMergeButtonShowsTheChanceOfTheWorkersOwnQuality) {
     const auto diamond = Zorblet(0)->GetRareWorker(WorkerQuality::Diamond);
     Stock(diamond);

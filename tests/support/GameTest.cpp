@@ -1,5 +1,7 @@
 #include "tests/support/GameTest.h"
 
+#include <filesystem>
+
 #include "backends/Backends.h"
 #include "controller/SimpleCharacterControllerKVT.h"
 #include "engine/ui/Button.h"
@@ -18,6 +20,19 @@ void GameTest::Boot() {
     if (!AdvanceUntil([] { return AppManagerKVT::Ins()->IsInitialized; }, 30))
         throw std::runtime_error("play never began");
     Advance(0.7);
+}
+
+void GameTest::KillAndBoot() {
+    const std::filesystem::path from = options.dataFolder;
+    const TempFolder& copy = *killedCopies.emplace_back(std::make_unique<TempFolder>());
+    // The lock dies with the process, and the index of the log is rebuilt from the log.
+    for (const auto& file : std::filesystem::directory_iterator(from)) {
+        const std::string name = file.path().filename().string();
+        if (name != "save.lock" && !name.ends_with("-shm"))
+            std::filesystem::copy(file.path(), copy.Path() + "/" + name, std::filesystem::copy_options::recursive);
+    }
+    options.dataFolder = copy.Path();
+    Boot();
 }
 
 Ref<WorkerDataKVT> GameTest::Zorblet(int index) { return CurrentWorld()->Workers->Datas.at(index); }

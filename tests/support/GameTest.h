@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ protected:
 
     /// Runs until play has begun. A game that is running quits first.
     void Boot();
+    /// Boots from the save as killing the game just now would leave it: what the last frame committed, and nothing
+    /// that a quit would add. The game plays on in a copy of the data folder.
+    void KillAndBoot();
 
     /// By its rung on the ladder.
     static Ref<WorkerDataKVT> Zorblet(int index);
@@ -33,4 +37,5 @@ protected:
 
 private:
     bool hasBooted = false;
+    std::vector<std::unique_ptr<TempFolder>> killedCopies;
 };
