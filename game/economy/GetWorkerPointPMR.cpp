@@ -33,6 +33,6 @@ void GetWorkerPointPMR::SpawnWorker() {
 }
 
 void GetWorkerPointPMR::Get() {
-    Player()->workerCollector->Collect(worker);
+    Player()->workerCollector->CollectPaid(worker);
     SpawnWorker();
 }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "foundation/core/ListExtensionKVT.h"
+#include "foundation/core/PlayerPrefsExtension.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
@@ -14,7 +15,9 @@
 #include "game/ui/GuideLines.h"
 #include "game/ui/TradeGUI.h"
 #include "game/ui/WorldButtons.h"
+#include "game/workers/ItemStorageKVT.h"
 #include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
 #include "game/world/WorldDataKVT.h"
 
 namespace {
@@ -100,10 +103,17 @@ bool Trader::HasCompleteTrade() const {
 
 void Trader::CheckRequirement() { HasCompleteTrade() ? tutPoint->Show() : tutPoint->Hide(); }
 
+namespace {
+std::string TotalPaidKey() { return "money_traded_" + CurrentWorld()->ID; }
+}  // namespace
+
+BigNumberKVT Trader::TotalPaid() { return PlayerPrefsExtension::GetBigNumber(TotalPaidKey()); }
+
 void Trader::TradeSuccess(TradeData data) {
     Track("trade_success", {{"id", data.RewardWorker->ID}});
     data.SpendRequirement();
+    PlayerPrefsExtension::SetBigNumber(TotalPaidKey(), TotalPaid() + data.Price);
     std::erase_if(testData, [&](const TradeData& offer) { return offer.RewardWorker->HasSameID(*data.RewardWorker); });
-    Player()->Collect(data.RewardWorker);
+    Player()->workerCollector->CollectPaid(WorkerKVT::Create(data.RewardWorker));
     CheckRequirement();
 }

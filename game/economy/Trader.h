@@ -35,8 +35,11 @@ public:
     void RefreshList();
     void CheckRequirement();
     bool HasCompleteTrade() const;
-    /// Takes the price, withdraws every offer of that reward, and has the player carry it.
+    /// Takes the price, withdraws every offer of that reward, and has the player carry it, paid for.
     void TradeSuccess(TradeData data);
+    /// All the money that the player has paid for trades in the current world, kept under "money_traded_" + its ID
+    /// so that the books can be checked.
+    static BigNumberKVT TotalPaid();
 
     void OnStart() override;
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"
 #include "foundation/animation/TogglerGroupKVT.h"
@@ -56,6 +57,25 @@ void WorkerHouseKVT::InitPlayerHouse() {
     toggler->SetState(true);
     for (const auto& saver : savers) saver->LoadPlayerData();
     InitFloors();
+    BringHomePaidWorker();
+}
+
+void WorkerHouseKVT::BringHomePaidWorker() {
+    const std::string key = WorkerCollectorKVT::PaidWorkerKey();
+    const auto data = CurrentWorld()->AllWorkers->GetData(Prefs::GetString(key));
+    if (!data) return;
+    if (const auto slot = GetAvailableSlot()) {
+        Prefs::SetString(key, "");
+        Deliver(*slot, data);
+    } else {
+        Player()->workerCollector->CollectPaid(WorkerKVT::Create(data));
+    }
+}
+
+void WorkerHouseKVT::Deliver(WorkerSlotKVT& slot, Ref<WorkerDataKVT> data) {
+    if (slot.OwnByPlayer) data->Own();
+    slot.saver->SetSaveTime(DateTime::Now());
+    slot.InitWorker(data);
 }
 
 Routine WorkerHouseKVT::IEInitBotHouse(Ref<PlayerBotKVT> bot, Workers buyableWorkers) {
@@ -204,9 +224,7 @@ void WorkerHouseKVT::Steal(WorkerCollectorKVT& collector, bool isPlayer, const s
     const Ref<WorkerDataKVT> data = carried->Data;
     const Ref<WorkerSlotKVT> robbed = carried->CurrentSlot;
     if (robbed) robbed->FinishSteal(true);
-    if (slot->OwnByPlayer) data->Own();
-    slot->saver->SetSaveTime(DateTime::Now());
-    slot->InitWorker(data);
+    Deliver(*slot, data);
     carried->Recycle();
     if (!isPlayer) return;
 

@@ -110,6 +110,9 @@ public:
 private:
     Slots SlotsWhere(bool (WorkerSlotKVT::*holds)() const) const;
     static void InitBotSlot(WorkerSlotKVT& slot, WorkerDataKVT& data);
+    /// A paid worker that the player was still carrying at the last quit stands in a free slot, or is carried again.
+    void BringHomePaidWorker();
+    static void Deliver(WorkerSlotKVT& slot, Ref<WorkerDataKVT> data);
     Routine IEViewUnlock(Ref<WorkerSlotSaverKVT> saver);
 
     std::vector<Ref<WorkerSlotSaverKVT>> savers;

@@ -1,5 +1,6 @@
 #include "game/workers/ItemStorageKVT.h"
 
+#include "engine/core/Prefs.h"
 #include "foundation/core/TransformExtensionKVT.h"
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
@@ -7,6 +8,7 @@
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerKVT.h"
+#include "game/world/WorldDataKVT.h"
 #include "game/world/WorldManagerKVT.h"
 
 namespace {
@@ -48,18 +50,31 @@ void WorkerCollectorKVT::Collect(Ref<WorkerKVT> worker) {
     UpdateSlot();
 }
 
+void WorkerCollectorKVT::CollectPaid(Ref<WorkerKVT> worker) {
+    Collect(worker);
+    Prefs::SetString(PaidWorkerKey(), worker->Data->ID);
+    isPaid = true;
+}
+
+std::string WorkerCollectorKVT::PaidWorkerKey() { return "carried_worker_id_" + CurrentWorld()->ID; }
+
+Ref<WorkerKVT> WorkerCollectorKVT::LetGo() {
+    if (std::exchange(isPaid, false)) Prefs::SetString(PaidWorkerKey(), "");
+    return std::exchange(CollectedWorker, {});
+}
+
 void WorkerCollectorKVT::UpdateSlot() {
     if (CollectedWorker) CollectedWorker->EnterSlot(Slot());
 }
 
 void WorkerCollectorKVT::Clear() {
-    const auto worker = std::exchange(CollectedWorker, {});
+    const auto worker = LetGo();
     if (worker) worker->CurrentSlot ? worker->BackToLastSlot() : worker->Object().Destroy();
 }
 
 Ref<WorkerKVT> WorkerCollectorKVT::Pop() {
     if (CollectedWorker) PlayDissapearEffect();
-    return std::exchange(CollectedWorker, {});
+    return LetGo();
 }
 
 void WorkerCollectorKVT::PlayDissapearEffect() { Spawn(disapearEffect, Slot()->Position()); }
@@ -71,7 +86,7 @@ void WorkerCollectorKVT::TryDrop() {
         Clear();
     } else if (HasUnsecuredWorker()) {
         if (isPlayer) Track("drop_worker", {{"worker_id", CollectedWorker->Data->ID}});
-        std::exchange(CollectedWorker, {})->BeDrop(Object());
+        LetGo()->BeDrop(Object());
     } else {
         return;
     }

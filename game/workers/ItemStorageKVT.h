@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/core/RecyclableObjectKVT.h"
 #include "game/Prelude.h"
 
@@ -42,6 +44,9 @@ public:
 
     /// In place of what it carries.
     void Collect(Ref<WorkerKVT> worker);
+    /// Carries a worker that the player has paid for. Until it leaves these hands, the store keeps it under
+    /// `PaidWorkerKey`, so that a quit on the way home does not lose it.
+    void CollectPaid(Ref<WorkerKVT> worker);
     /// A worker that came out of a slot goes back there; any other is destroyed.
     void Clear();
     /// Hands the carried worker over, if there is one.
@@ -52,9 +57,16 @@ public:
     void PlayDissapearEffect();
     void UpdateSlot() override;
 
+    /// "carried_worker_id_" + the current world's ID. It holds the data ID of the paid worker that the player
+    /// carries, or the empty text.
+    static std::string PaidWorkerKey();
+
     Ref<WorkerKVT> CollectedWorker;
 
 private:
+    Ref<WorkerKVT> LetGo();
+
     Ref<RecyclableObjectKVT> disapearEffect;
     bool isPlayer = false;
+    bool isPaid = false;  ///< What it carries is stored under `PaidWorkerKey`.
 };

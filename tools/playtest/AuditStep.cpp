@@ -4,6 +4,7 @@
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/economy/Equipment.h"
+#include "game/economy/Trader.h"
 #include "game/houses/RebirthData.h"
 #include "game/world/WorldDataKVT.h"
 #include "tools/playtest/Steps.h"
@@ -20,6 +21,7 @@ void Audit(Playthrough&, Arguments&) {
     for (const auto& rebirth : DataManagerKVT::Ins()->Rebirth->Datas) {
         if (rebirth->IsOwned()) spent += rebirth->RequireMoney;
     }
+    spent += Trader::TotalPaid();
     const BigNumberKVT held = CurrentWorld()->Money();
     const BigNumberKVT earned = CurrentWorld()->TotalMoneyEarned();
     const std::string books = fmt::format("{} earned, {} spent, {} held", earned, spent, held);

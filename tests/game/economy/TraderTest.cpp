@@ -1,6 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/economy/Trader.h"
+#include "game/houses/StealTriggers.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/TradeGUI.h"
 #include "game/workers/ItemStorageKVT.h"
@@ -21,6 +24,22 @@ protected:
     TradeData Offer(int rung) const {
         const auto reward = Zorblet(rung)->RareWorkers.front();
         return {BigNumberKVT(100), reward, trader->GetRequireTrade(*reward)};
+    }
+
+    /// Pays for the offer of that rung, which needs the two rungs below it.
+    void TradeFor(int rung) {
+        trader->testData = {Offer(rung)};
+        Stock(Zorblet(rung - 1));
+        Stock(Zorblet(rung - 2));
+        SetMoney(150);
+        Visit();
+        Settle();
+        Tap(In<TradeGUI>("Offer/Pay"));
+    }
+
+    static Ref<WorkerKVT> Carried() { return Player()->workerCollector->CollectedWorker; }
+    static int CountAtHome(const std::string& id) {
+        return PlayerHouse()->CountWorker([&](const WorkerSlotKVT& slot) { return slot.Worker()->Data->ID == id; });
     }
 
     Ref<Trader> trader;
@@ -74,6 +93,49 @@ TEST_F(Trading, ARewardWithoutAVariantOrTooLowOnTheLadderIsNotOffered) {
     Settle();
     EXPECT_TRUE(IsShown("No offers left"));
     EXPECT_FALSE(In<TradeGUI>("Offer/Pay")->IsActive());
+}
+
+TEST_F(Trading, ARewardCutOffOnTheWayHomeStandsInAFreeSlotAndOnlyOnce) {
+    TradeFor(9);
+    const std::string reward = Carried()->Data->ID;
+    KillAndBoot();
+    EXPECT_EQ(CountAtHome(reward), 1);
+    EXPECT_FALSE(Carried());
+    EXPECT_EQ(PlayerHouse()->GetUsingSlots().size(), 1u) << "the two that paid are gone";
+    EXPECT_EQ(Money(), 50);
+    EXPECT_EQ(Trader::TotalPaid().ToDouble(), 100);
+    EXPECT_EQ(CurrentWorld()->AllWorkers->GetData(reward)->OwnCount(), 1);
+
+    KillAndBoot();
+    EXPECT_EQ(CountAtHome(reward), 1);
+    EXPECT_FALSE(Carried());
+}
+
+TEST_F(Trading, WithNoFreeSlotARewardIsCarriedAgainUntilItIsHome) {
+    TradeFor(9);
+    const std::string reward = Carried()->Data->ID;
+    while (PlayerHouse()->HasAvailableSlot()) Stock(Zorblet(0));
+    Step();
+    KillAndBoot();
+    ASSERT_TRUE(Carried());
+    EXPECT_EQ(Carried()->Data->ID, reward);
+    EXPECT_TRUE(Carried()->BeStealed);
+    EXPECT_EQ(CountAtHome(reward), 0);
+
+    PlayerHouse()->GetUsingSlots().front()->SellWorker();
+    Teleport(Flat(PlayerHouse()->Object().GetComponentInChildren<StealTriggerKVT>()->Position()) + axis::Up * 0.5f);
+    ASSERT_FALSE(Carried());
+    KillAndBoot();
+    EXPECT_EQ(CountAtHome(reward), 1);
+    EXPECT_FALSE(Carried());
+}
+
+TEST_F(Trading, ALuckyZorbletThatWasNeverHomeIsStillLost) {
+    Player()->Collect(Zorblet(3));
+    Carried()->StealSuccess();
+    Step();
+    KillAndBoot();
+    EXPECT_FALSE(Carried() || PlayerHouse()->HasWorker());
 }
 
 }  // namespace
