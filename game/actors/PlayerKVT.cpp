@@ -167,6 +167,12 @@ void PlayerKVT::Steal(Ref<WorkerKVT> worker) {
 
 void PlayerKVT::Collect(Ref<WorkerDataKVT> data) { workerCollector->Collect(WorkerKVT::Create(data)); }
 
+bool PlayerKVT::CheckHandsFree() const {
+    if (!workerCollector->CollectedWorker) return true;
+    Notify("Take your zorblet home first!");
+    return false;
+}
+
 void PlayerKVT::ExitStealZone() {
     stealZoneCount = std::max(stealZoneCount - 1, 0);
     if (!workerCollector->HasUnsecuredWorker()) return;

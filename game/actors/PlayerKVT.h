@@ -59,6 +59,8 @@ public:
     void Steal(Ref<WorkerKVT> worker);
     /// Carries a new, secured worker in place of what it carries.
     void Collect(Ref<WorkerDataKVT> data);
+    /// Whether it carries nothing, and so may be handed a worker. If not, a toast tells the player why nothing comes.
+    bool CheckHandsFree() const;
     void EnterStealZone() { ++stealZoneCount; }
     /// Secures the carried worker.
     void ExitStealZone();

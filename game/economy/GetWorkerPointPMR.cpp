@@ -22,6 +22,7 @@ void GetWorkerPointPMR::OnStart() {
     if (!CurrentWorld()) return;
     watchButton->location = buyButton->location = "get_worker_map_" + data->ID;
     watchButton->OnGetSucess = buyButton->OnGetSucess = {this, &GetWorkerPointPMR::Get};
+    watchButton->CanPay = buyButton->CanPay = [] { return Player()->CheckHandsFree(); };
     watchButton->SetTotal(data->AdsPrice);
     buyButton->SetPrice(data->AdsPrice);
     SpawnWorker();

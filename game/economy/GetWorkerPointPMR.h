@@ -7,7 +7,7 @@ class WatchAdsButtonKVT;
 class WorkerDataKVT;
 class WorkerKVT;
 
-/// A stand that sells one kind of worker, and never runs out. The bought one replaces what the player carries.
+/// A stand that sells one kind of worker, and never runs out. It sells nothing to a player who carries a worker.
 class GetWorkerPointPMR : public Component {
 public:
     static void Describe(Fields<GetWorkerPointPMR>& fields);

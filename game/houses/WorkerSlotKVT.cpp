@@ -41,7 +41,7 @@ void WorkerSlotKVT::OnCreate() {
     sellButton->OnClickEvent.Add(this, &WorkerSlotKVT::SellWorker);
     stealButton->OnGetSucess = stealDiamondButton->OnGetSucess = {this, &WorkerSlotKVT::StealWorker};
     stealButton->location = stealDiamondButton->location = "steal";
-    stealButton->CanPay = [] { return !Player()->workerCollector->CollectedWorker; };
+    stealButton->CanPay = stealDiamondButton->CanPay = [] { return Player()->CheckHandsFree(); };
     mergeButton->OnClickEvent.Add(this, &WorkerSlotKVT::Merge);
     moneyProducer->Activate(false);
     OffAllButton();

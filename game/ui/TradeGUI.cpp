@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "foundation/animation/TogglerGroupKVT.h"
 #include "foundation/core/DateTimeExtensionKVT.h"
+#include "game/actors/PlayerKVT.h"
 #include "game/app/AppManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/ui/FollowerButtons.h"
@@ -95,7 +96,7 @@ void TradeGUI::SetTrade(const TradeData& offer) {
 }
 
 void TradeGUI::Trade() {
-    if (!shownOffer) return;
+    if (!shownOffer || !Player()->CheckHandsFree()) return;
     if (const Verdict verdict = shownOffer->MeetRequirement(); !verdict) return Notify(verdict.message);
     Notify("Trade successfully!");
     currentTrader->TradeSuccess(*shownOffer);

@@ -44,7 +44,7 @@ void HardCurrencyBuyPoint::OnSpawnFollower(Ref<TextButtonKVT> follower) {
 
 void HardCurrencyBuyPoint::OnClickUIButton() {
     WorldButtonPointKVT::OnClickUIButton();
-    if (HardCurrencyManager::Ins()->Spend(price, location)) OnGetSucess();
+    if ((!CanPay || CanPay()) && HardCurrencyManager::Ins()->Spend(price, location)) OnGetSucess();
 }
 
 void WatchAdsButtonKVT::Describe(Fields<WatchAdsButtonKVT>& fields) {

@@ -40,6 +40,7 @@ public:
 
     std::string location;
     Callback<> OnGetSucess;
+    bool (*CanPay)() = nullptr;  ///< While this says no, a press takes no diamond.
 
 private:
     void OnSpawnFollower(Ref<TextButtonKVT> follower) override;

@@ -184,6 +184,7 @@ TEST_F(Houses, AStealPressedWhileCarryingTakesNoTokenAndShowsNoAd) {
         Step(5);
         EXPECT_EQ(AdsTokenManager::Ins()->WatchCount(), bank);
         EXPECT_TRUE(slot->HasWorker() && !Application::IsSuspended());
+        EXPECT_TRUE(IsShown("Take your zorblet home first!"));
     }
 }
 

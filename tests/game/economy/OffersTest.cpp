@@ -7,8 +7,14 @@
 #include "game/economy/BonusMoneyManagerPMR.h"
 #include "game/economy/Boosters.h"
 #include "game/economy/Currencies.h"
+#include "game/economy/GetWorkerPointPMR.h"
+#include "game/houses/WorkerHouseKVT.h"
 #include "game/ui/GetMoneyGUIPMR.h"
 #include "game/ui/GiftGUITJV.h"
+#include "game/ui/WorldButtons.h"
+#include "game/workers/ItemStorageKVT.h"
+#include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
 #include "services/ads/AdManager.h"
 #include "tests/support/ScreenTest.h"
 
@@ -122,6 +128,41 @@ TEST_F(Offers, FreeMoneyComesToAWalkingPlayerAfterTwoDeliveriesAndKeepsItsDistan
     close();
     pacing.TimeBetweenShowFull = 1000;
     EXPECT_EQ(walk(), 6);
+}
+
+TEST_F(Offers, TheOfferPointSellsNothingToFullHandsAndWhatItSellsIsKeptOnTheWayHome) {
+    const auto point = Scenes::FindAll<GetWorkerPointPMR>().at(0);
+    const auto watchButton = point->Object().Find("Button")->GetComponent<WatchAdsButtonKVT>();
+    const auto diamondButton = point->Object().Find("Diamonds")->GetComponent<HardCurrencyBuyPoint>();
+    const auto carried = [] { return Player()->workerCollector->CollectedWorker; };
+    diamondButton->SetInteractable(true);
+    HardCurrencyManager::Ins()->SetQuantity(99);
+    Player()->Collect(Zorblet(2));
+    const Ref<WorkerKVT> held = carried();
+    for (const int bank : {9, 0}) {
+        AdsTokenManager::Ins()->SetWatchCount(bank);
+        watchButton->OnClickUIButton();
+        diamondButton->OnClickUIButton();
+        Step(5);
+        EXPECT_EQ(AdsTokenManager::Ins()->WatchCount(), bank);
+        EXPECT_EQ(HardCurrencyManager::Ins()->Quantity(), 99);
+        EXPECT_FALSE(Application::IsSuspended());
+        EXPECT_EQ(carried(), held);
+        EXPECT_TRUE(IsShown("Take your zorblet home first!"));
+    }
+
+    Player()->workerCollector->Clear();
+    AdsTokenManager::Ins()->SetWatchCount(9);
+    watchButton->OnClickUIButton();
+    Step();
+    ASSERT_TRUE(carried());
+    const std::string bought = carried()->Data->ID;
+    const int bank = AdsTokenManager::Ins()->WatchCount();
+    EXPECT_LT(bank, 9);
+    KillAndBoot();
+    EXPECT_FALSE(carried());
+    EXPECT_TRUE(PlayerHouse()->HasWorker([&](const WorkerDataKVT& data) { return data.ID == bought; }));
+    EXPECT_EQ(AdsTokenManager::Ins()->WatchCount(), bank);
 }
 
 }  // namespace

@@ -138,4 +138,17 @@ TEST_F(Trading, ALuckyZorbletThatWasNeverHomeIsStillLost) {
     EXPECT_FALSE(Carried() || PlayerHouse()->HasWorker());
 }
 
+TEST_F(Trading, ATradeWhileCarryingTakesNothingAndSaysWhy) {
+    Player()->Collect(Zorblet(2));
+    const Ref<WorkerKVT> carried = Carried();
+    TradeFor(9);
+    Step(3);
+    EXPECT_TRUE(IsShown("Take your zorblet home first!"));
+    EXPECT_EQ(Carried(), carried);
+    EXPECT_EQ(Money(), 150);
+    EXPECT_EQ(PlayerHouse()->GetUsingSlots().size(), 2u);
+    EXPECT_EQ(trader->testData.size(), 1u);
+    EXPECT_EQ(Trader::TotalPaid().ToDouble(), 0);
+}
+
 }  // namespace
