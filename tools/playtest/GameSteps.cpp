@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Prefs.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/core/TransformExtensionKVT.h"
 #include "game/actors/PlayerKVT.h"
@@ -11,6 +12,7 @@
 #include "game/houses/WorkerSlotSaverKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/WorldButtons.h"
+#include "game/workers/ItemStorageKVT.h"
 #include "game/workers/LuckyBlockKVT.h"
 #include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerGenerator.h"
@@ -31,14 +33,19 @@ void Boot(Playthrough& play, Arguments&) {
     play.Advance(0.7);
 }
 
-/// The wallet, and each slot's worker or lock. A worker that a thief has not yet got home is still the player's.
+/// The wallet, and each slot's worker or lock. A worker that a thief has not yet got home is still the player's, and
+/// one that the player has paid for and carries belongs in the first free slot, or else in the player's hands.
 std::string Possessions() {
     std::string text = fmt::format("${}", CurrentWorld()->Money());
+    std::string paid = Prefs::GetString(WorkerCollectorKVT::PaidWorkerKey());
     for (const auto& slot : PlayerHouse()->slots) {
-        const std::string ifEmpty = slot->IsStealing ? slot->saver->WorkerID() : slot->IsLocked ? "locked" : "free";
-        text += " " + (slot->HasWorker() ? slot->Worker()->Data->ID : ifEmpty);
+        std::string holds = slot->HasWorker()  ? slot->Worker()->Data->ID
+                            : slot->IsStealing ? slot->saver->WorkerID()
+                            : slot->IsLocked   ? "locked"
+                                               : std::exchange(paid, "");
+        text += " " + (holds.empty() ? "free" : holds);
     }
-    return text;
+    return paid.empty() ? text : text + " carrying " + paid;
 }
 
 void Restart(Playthrough& play, Arguments& arguments) {
