@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/Prefs.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/Key.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/core/TransformExtensionKVT.h"
 #include "game/actors/PlayerKVT.h"
@@ -109,6 +111,11 @@ void Fetch(Playthrough& play, Arguments& arguments) {
     Autoplayer player(play, false);
     for (int trips = 0; trips < 20; ++trips) {
         if (player.Fetch(untilTrade ? IsNewFamily : IsAnything) && isEnough()) return;
+        if (!untilTrade || trips < 5) continue;
+        // After a few trips the test key draws new offers, which a house of many families may well pay for.
+        InputFeed::KeyPress(Key::L);
+        play.Step();
+        if (isEnough()) return;
     }
     throw std::runtime_error("twenty trips were not enough");
 }
