@@ -1,15 +1,36 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Prefs.h"
 #include "game/app/DataManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/economy/Equipment.h"
 #include "game/economy/Trader.h"
 #include "game/houses/RebirthData.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
+#include "game/houses/WorkerSlotSaverKVT.h"
+#include "game/workers/ItemStorageKVT.h"
+#include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
 #include "game/world/WorldDataKVT.h"
 #include "tools/playtest/Steps.h"
 
 namespace playtest {
+
+std::string Possessions() {
+    std::string text = fmt::format("${}", CurrentWorld()->Money());
+    std::string paid = Prefs::GetString(WorkerCollectorKVT::PaidWorkerKey());
+    for (const auto& slot : PlayerHouse()->slots) {
+        std::string holds = slot->HasWorker()  ? slot->Worker()->Data->ID
+                            : slot->IsStealing ? slot->saver->WorkerID()
+                            : slot->IsLocked   ? "locked"
+                                               : std::exchange(paid, "");
+        text += " " + (holds.empty() ? "free" : holds);
+    }
+    return paid.empty() ? text : text + " carrying " + paid;
+}
+
 namespace {
 
 /// A purchase that was saved without its price, or a price without its purchase, shows as a gap.
@@ -26,7 +47,7 @@ void Audit(Playthrough&, Arguments&) {
     const BigNumberKVT earned = CurrentWorld()->TotalMoneyEarned();
     const std::string books = fmt::format("{} earned, {} spent, {} held", earned, spent, held);
     if (std::abs((earned - spent - held).ToDouble()) > 1e-9 * earned.ToDouble()) throw StepFailure(books);
-    fmt::print(stderr, "the books balance: {}\n", books);
+    fmt::print(stderr, "the books balance: {}\nthe player holds: {}\n", books, Possessions());
 }
 
 const StepFamily steps{{"audit", "", Audit}};

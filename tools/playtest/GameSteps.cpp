@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/core/Prefs.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/Key.h"
 #include "engine/scene/Scenes.h"
@@ -11,10 +10,8 @@
 #include "game/economy/Trader.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
-#include "game/houses/WorkerSlotSaverKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/WorldButtons.h"
-#include "game/workers/ItemStorageKVT.h"
 #include "game/workers/LuckyBlockKVT.h"
 #include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerGenerator.h"
@@ -33,21 +30,6 @@ void Boot(Playthrough& play, Arguments&) {
         throw StepFailure("the game stays on the loading screen");
     }
     play.Advance(0.7);
-}
-
-/// The wallet, and each slot's worker or lock. A worker that a thief has not yet got home is still the player's, and
-/// one that the player has paid for and carries belongs in the first free slot, or else in the player's hands.
-std::string Possessions() {
-    std::string text = fmt::format("${}", CurrentWorld()->Money());
-    std::string paid = Prefs::GetString(WorkerCollectorKVT::PaidWorkerKey());
-    for (const auto& slot : PlayerHouse()->slots) {
-        std::string holds = slot->HasWorker()  ? slot->Worker()->Data->ID
-                            : slot->IsStealing ? slot->saver->WorkerID()
-                            : slot->IsLocked   ? "locked"
-                                               : std::exchange(paid, "");
-        text += " " + (holds.empty() ? "free" : holds);
-    }
-    return paid.empty() ? text : text + " carrying " + paid;
 }
 
 void Restart(Playthrough& play, Arguments& arguments) {

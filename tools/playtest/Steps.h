@@ -30,6 +30,10 @@ struct StepFamily {
     StepFamily(std::initializer_list<StepKind> kinds);
 };
 
+/// The wallet, and each slot's worker or lock. A worker that a thief has not yet got home is still the player's, and
+/// one that the player has paid for and carries belongs in the first free slot, or else in the player's hands.
+std::string Possessions();
+
 /// A line for each step.
 std::string StepUsage();
 
