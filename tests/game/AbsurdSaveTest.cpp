@@ -23,6 +23,8 @@ constexpr std::string_view LaterKeys[] = {
     "open_get_money_count", "fov_seting",        "sensitive_seting",   "audio_volumn_SFX",     "selected_world_id",
     "equiping_id_pickaxes", "equiping_id_skins", "play_time",          "remote_config_active", "Settings",
 };
+/// Written only by a trade or at the offer point.
+constexpr std::string_view PurchaseKeys[] = {"carried_worker_id_village", "money_traded_village"};
 
 class AbsurdSave : public GameTest {
 protected:
@@ -60,6 +62,7 @@ TEST_F(AbsurdSave, TheGameStartsAndPlaysWhateverIsStoredUnderEveryKey) {
     game.reset();
     SavedValues saved = SaveFile(folder.Path()).Load();
     for (const std::string_view key : LaterKeys) saved.emplace(key, 0);
+    for (const std::string_view key : PurchaseKeys) saved.emplace(key, 0);
 
     const SavedValue absurdities[] = {
         INT_MAX, INT_MIN, 3e38, -3e38, "nan|0", "-5|7", "1e308|1000000", R"({"value": 9223372036854775807})"};
