@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/economy/Trader.h"
+#include "game/houses/MoneyProducerKVT.h"
 #include "game/houses/StealTriggers.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
@@ -128,6 +129,18 @@ TEST_F(Trading, WithNoFreeSlotARewardIsCarriedAgainUntilItIsHome) {
     KillAndBoot();
     EXPECT_EQ(CountAtHome(reward), 1);
     EXPECT_FALSE(Carried());
+}
+
+TEST_F(Trading, ARewardSoldOnTheWayHomeIsGoneForGood) {
+    TradeFor(9);
+    const std::string reward = Carried()->Data->ID;
+    const double price = Carried()->Data->UpgradePrice.ToDouble();
+    Scenes::FindAll<SellWorkerButtonKVT>().at(0)->ClickSell();
+    Step();
+    KillAndBoot();
+    EXPECT_EQ(CountAtHome(reward), 0);
+    EXPECT_FALSE(Carried());
+    EXPECT_EQ(Money(), 50 + price);
 }
 
 TEST_F(Trading, ALuckyZorbletThatWasNeverHomeIsStillLost) {
