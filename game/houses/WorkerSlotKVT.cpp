@@ -160,7 +160,7 @@ void WorkerSlotKVT::SellWorker() {
 void WorkerSlotKVT::StealWorker() {
     WorkerCollectorKVT& collector = *Player()->workerCollector;
     if (collector.CollectedWorker || !Stealable()) return;
-    collector.Collect(Steal());
+    collector.CollectPaid(Steal());
     StealingPlayer = Player();
     Track("steal_worker_friend", {{"worker_id", collector.CollectedWorker->Data->ID}});
 }

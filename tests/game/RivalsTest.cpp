@@ -104,6 +104,24 @@ TEST_F(Rivals, ThePlayerBreaksALockAndStealsForTokens) {
     EXPECT_EQ(EventCount("steal_friend_complete"), 1);
 }
 
+TEST_F(Rivals, AZorbletPaidForWithTokensIsHomeAfterAQuitOnTheWay) {
+    SendBotOut();
+    AdsTokenManager::Ins()->SetWatchCount(20);
+    const auto slot = bot->House->GetUsingSlots().front();
+    const std::string prize = slot->Worker()->Data->ID;
+    for (const auto& point : bot->House->Object().GetComponentsInChildren<WatchAdsButtonKVT>()) {
+        if (point->location == "unlock_house") Press(point);
+    }
+    Press(slot->Object().GetComponentInChildren<WatchAdsButtonKVT>());
+    ASSERT_TRUE(Player()->workerCollector->CollectedWorker);
+    const int tokens = AdsTokenManager::Ins()->WatchCount();
+
+    KillAndBoot();
+    ASSERT_FALSE(PlayerHouse()->GetUsingSlots().empty());
+    EXPECT_EQ(PlayerHouse()->GetUsingSlots().front()->Worker()->Data->ID, prize);
+    EXPECT_EQ(AdsTokenManager::Ins()->WatchCount(), tokens);
+}
+
 TEST_F(Rivals, AKeeperSparesANewcomerButKnocksOutAThiefWhoCanThenGrabAgain) {
     const auto place = SceneObject::Create("Place");
     place->SetPosition(keeper->PatrolZone->Position());
