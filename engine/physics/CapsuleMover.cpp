@@ -58,7 +58,8 @@ public:
         if (const auto gap = DeepestOverlap(capsule); gap && gap->width < -Skin) Escape();
     }
 
-    /// Goes up or down, sliding off whatever is no ground. True if it comes to stand.
+    /// Goes up or down, sliding off whatever is no ground. True if it comes to stand: on ground, or wedged between two
+    /// slopes too steep for it whose crease is no steeper than ground.
     bool MoveVertically(float height) {
         const Vec3 wanted = axis::Up * height;
         Vec3 left = wanted;
@@ -69,7 +70,9 @@ public:
             if (contact->isGround) return height < 0;
             const Vec3 slid = AlongPlane(left, contact->normal);
             const Vec3 crease = Normalized(glm::cross(lastNormal, contact->normal));
-            left = glm::dot(slid, lastNormal) < -ShortestMove ? crease * glm::dot(left, crease) : slid;
+            const bool isInCrease = glm::dot(slid, lastNormal) < -ShortestMove;
+            if (isInCrease && height < 0 && std::abs(crease.y) <= std::sin(slope)) return true;
+            left = isInCrease ? crease * glm::dot(left, crease) : slid;
             lastNormal = contact->normal;
         }
         return false;

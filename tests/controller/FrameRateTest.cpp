@@ -171,4 +171,24 @@ TEST_F(FrameRateTest, ASlopeTooSteepToWalkCannotBeJumpedUp) {
     }
 }
 
+TEST_F(FrameRateTest, ACreaseBetweenTwoSteepSlopesHoldsItLikeGround) {
+    AddRamp({-5, 0, 0}, 60, 3, 10);
+    AddRamp({5, 0, 0}, 60, 3, 10)->Object().SetEulerAngles({-60, 180, 0});
+    Spawn(Jumps);
+    for (const double rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        At(rate);
+        Teleport({0, 3, 0});
+        Advance(1);
+        ASSERT_TRUE(hero->IsGrounded);
+        EXPECT_GT(At().y, 0.5f) << "held above the floor";
+        for (int jump = 0; jump < 2; ++jump) {
+            Step(3);
+            const float crease = At().y;
+            InputFeed::KeyPress(Key::Space);
+            EXPECT_NEAR(Peak() - crease, 2.017f, 0.005f) << "jump " << jump;
+        }
+    }
+}
+
 }  // namespace

@@ -84,6 +84,17 @@ TEST_P(CapsuleMoverTest, ASteepSlopeIsAWallAndOneSlidesOffIt) {
     }
 }
 
+TEST_P(CapsuleMoverTest, StandsWedgedBetweenTwoSteepSlopes) {
+    // Two faces of 60 degrees that meet in a level crease, which holds the capsule above the floor.
+    AddRamp({-20, 0, 0}, 60, 3, 40);
+    AddRamp({20, 0, 0}, 60, 3, 40)->Object().SetEulerAngles({-60, 180, 0});
+    Place({0, 3, 0});
+    Walk({}, 0.5f);
+    EXPECT_GT(At().y, 0.5f);
+    EXPECT_TRUE(mover->IsGrounded());
+    ExpectToStayPut({});
+}
+
 TEST_P(CapsuleMoverTest, TakesLowStepsAndIsStoppedByHighOnes) {
     for (const float pace : {1.0f, 6.0f, 18.0f}) {
         for (const float height : {0.05f, 0.2f, 0.34f, 0.4f, 0.6f, 3.0f}) {
