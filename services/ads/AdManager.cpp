@@ -1,6 +1,7 @@
 // Start-up, the banner and the rectangle. The ads that fill the screen are in AdManagerFullScreen.cpp.
 #include "services/ads/AdManager.h"
 
+#include "engine/core/Prefs.h"
 #include "engine/core/System.h"
 #include "foundation/core/NQLogger.h"
 #include "foundation/core/PlayerPrefsExtension.h"
@@ -27,6 +28,7 @@ void AdManager::Describe(Fields<AdManager>& fields) {
 void AdManager::SetUp() {
     network = FindSystem<IAdNetwork>();
     RemoteConfigManager::OnFetchComplete.Add(this, &AdManager::OnRemoteConfig);
+    shippedSettings = RemoteSettings;
     RemoteSettings =
         PlayerPrefsExtension::GetValue(AdsRemoteSetting::StoredKey, RemoteSettings).Bounded(RemoteSettings);
     InitAds();
@@ -87,7 +89,11 @@ void AdManager::OnRemoteConfig() {
     const std::string text = MyAPIExtention::CheckCorrect(RemoteConfigHelper::GetString(key));
     Log("Remote configuration has arrived");
     Log("Key " + key + ": " + text);
-    if (const std::optional<AdsRemoteSetting> fetched = FromJsonText<AdsRemoteSetting>(text)) {
+    if (!RemoteConfigHelper::IsRemote(key)) {
+        // The publisher has taken the record back, or never sent one: the shipped record is in force again.
+        RemoteSettings = shippedSettings;
+        Prefs::DeleteKey(AdsRemoteSetting::StoredKey);
+    } else if (const std::optional<AdsRemoteSetting> fetched = FromJsonText<AdsRemoteSetting>(text)) {
         RemoteSettings = fetched->Bounded(RemoteSettings);
         PlayerPrefsExtension::SetValue(AdsRemoteSetting::StoredKey, RemoteSettings);
     } else {

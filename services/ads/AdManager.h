@@ -87,6 +87,8 @@ private:
     void OnNetworkStarted();
     engine::Routine IELoadAds();
     void OnRemoteConfig();
+    /// The record this manager was made with, before any stored copy.
+    AdsRemoteSetting shippedSettings;
 
     void ListenToViews();
     void RequestBanner();

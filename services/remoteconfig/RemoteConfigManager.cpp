@@ -220,6 +220,8 @@ float RemoteConfigHelper::GetFloat(std::string_view key) { return CurrentValue<f
 
 std::string RemoteConfigHelper::GetString(std::string_view key) { return CurrentValue<std::string>(key); }
 
+bool RemoteConfigHelper::IsRemote(std::string_view key) { return Service()->GetValue(key).IsRemote; }
+
 std::string MyAPIExtention::CheckCorrect(std::string text) {
     std::erase(text, '\r');
     return text;

@@ -74,6 +74,8 @@ bool GetBool(std::string_view key);
 int GetInt(std::string_view key);
 float GetFloat(std::string_view key);
 std::string GetString(std::string_view key);
+/// Whether the publisher's last good answer holds the key, rather than only a default.
+bool IsRemote(std::string_view key);
 
 }  // namespace RemoteConfigHelper
 

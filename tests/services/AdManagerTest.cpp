@@ -148,7 +148,9 @@ TEST_F(AdManagerTest, TheStartUpAdShowsOnlyWhenAllowedAndInTime) {
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);
         Restart();
+        // Stored by an earlier run, and still what the publisher sends.
         Prefs::SetString("Settings", test.pacing);
+        folder.Write("remote-config.json", fmt::format(R"({{"test_android": {}}})", test.pacing));
         StartServices();
         Advance(test.loadsAfter);
         ads->Fill(AppOpen);

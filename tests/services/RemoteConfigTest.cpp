@@ -177,6 +177,29 @@ TEST_F(RemoteConfigTest, AKeyThatTheRemoteValuesNoLongerHoldReturnsToTheShippedV
     EXPECT_EQ(tuning->greeting, "yo");
 }
 
+TEST_F(RemoteConfigTest, APacingRecordThatThePublisherTakesBackGivesWayToTheShippedOne) {
+    folder.Write("remote-config.json", R"({"test_android": {"TimeBetweenShowFull": 120}})");
+    Launch("");
+    AwaitFetch();
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 120);
+
+    folder.Write("remote-config.json", "not JSON");
+    Launch("");
+    AwaitFetch();
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 120) << "a failed fetch keeps what the last good one said";
+
+    folder.Write("remote-config.json", R"({"level": 3})");
+    Launch("");
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 120) << "the stored copy, until the answer";
+    AwaitFetch();
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 60);
+    EXPECT_FALSE(Prefs::Has(AdsRemoteSetting::StoredKey));
+    EXPECT_FALSE(Prefs::Has("test_android_remote_string"));
+
+    Launch("");
+    EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 60);
+}
+
 TEST_F(RemoteConfigTest, AServiceThatCannotRunLeavesTheStoredCopiesAndHoldsAllEvents) {
     folder.Write("remote-config.json", R"({"level": 7})");
     Prefs::SetInt("level_remote_int", 4);
