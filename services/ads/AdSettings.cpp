@@ -32,10 +32,10 @@ AdsRemoteSetting AdsRemoteSetting::Bounded(const AdsRemoteSetting& kept) const {
         Log::Warning("[Ad Manager] Refused {} {}: it must be {}", name, value, mayBeZero ? "at least 0" : "positive");
         bounded.*field = kept.*field;
     };
-    bound("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner, false);
+    bound("MaxClickBanner", &AdsRemoteSetting::MaxClickBanner, true);
     bound("TimeBetweenShowFull", &AdsRemoteSetting::TimeBetweenShowFull, false);
     bound("TimeDelayInterAfterAOA", &AdsRemoteSetting::TimeDelayInterAfterAOA, true);
-    bound("MaxClickFull", &AdsRemoteSetting::MaxClickFull, false);
+    bound("MaxClickFull", &AdsRemoteSetting::MaxClickFull, true);
     bound("MaxTimeLoadAOAInStart", &AdsRemoteSetting::MaxTimeLoadAOAInStart, false);
     bound("TimeBetweenRefocusShow", &AdsRemoteSetting::TimeBetweenRefocusShow, true);
     bound("TimeDelayAOAAfterInterReward", &AdsRemoteSetting::TimeDelayAOAAfterInterReward, true);

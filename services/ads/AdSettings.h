@@ -15,7 +15,8 @@ struct AdsRemoteSetting {
     static constexpr std::string_view StoredKey = "Settings";
 
     /// This record, with each number that is out of its range replaced by the one in `kept`, with a warning. The
-    /// spacing of interstitials, the start-up window and the click limits must be positive, the other times at least 0.
+    /// spacing of interstitials and the start-up window must be positive; the click limits, at 0 of which their ads
+    /// stay off for the run, and the other times at least 0.
     AdsRemoteSetting Bounded(const AdsRemoteSetting& kept) const;
 
     bool IsShowBanner = true;

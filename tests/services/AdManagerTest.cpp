@@ -202,6 +202,15 @@ TEST_F(AdManagerTest, TheBannerMakesWayForAppOpenAdsAndGoesAfterFiveClicks) {
     EXPECT_FALSE(visible);
 }
 
+TEST_F(AdManagerTest, RemoteClickLimitsOfZeroKeepTheBannerAndTheInterstitialsOff) {
+    folder.Write("remote-config.json", R"({"test_android": {"MaxClickBanner": 0, "MaxClickFull": 0}})");
+    StartServices();
+    EXPECT_EQ(manager->RemoteSettings.MaxClickBanner, 0);
+    EXPECT_EQ(ads->loads[Interstitial], 0);
+    manager->ActiveBanner(true);
+    EXPECT_FALSE(ads->visible["banner"]);
+}
+
 class ShopScreen : public ShowMrecGUI {
     std::string_view Location() const override { return "shop"; }
 };

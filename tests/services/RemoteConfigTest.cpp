@@ -131,7 +131,7 @@ TEST_F(RemoteConfigTest, AValueOutsideItsMembersRangeIsRefusedAndNotStored) {
 
 TEST_F(RemoteConfigTest, APacingFieldOutsideItsRangeKeepsTheValueInForce) {
     folder.Write("remote-config.json",
-                 R"({"test_android": {"TimeBetweenShowFull": -100, "MaxTimeLoadAOAInStart": -4, "MaxClickFull": 0,
+                 R"({"test_android": {"TimeBetweenShowFull": -100, "MaxTimeLoadAOAInStart": -4, "MaxClickFull": -1,
                      "TimeBetweenRefocusShow": 0, "TimeDelayInterAfterAOA": -1, "MaxClickBanner": 3}})");
     Launch("");
     AwaitFetch();
