@@ -34,8 +34,9 @@ Options TakeOptions(Arguments& arguments) {
         } else if (arguments.Take("--size")) {
             options.size = ParseSize(arguments.Word());
         } else if (arguments.Take("--fps")) {
-            options.framesPerSecond = static_cast<int>(arguments.Number());
-            if (options.framesPerSecond < 1) throw UsageError("--fps takes a number of frames a second");
+            const double rate = arguments.Number();
+            if (!(rate >= 1 && rate <= 1000)) throw UsageError("--fps takes a number of frames a second, 1 to 1000");
+            options.framesPerSecond = static_cast<int>(rate);
         } else if (arguments.Take("--verbose")) {
             options.verbose = true;
         } else {
