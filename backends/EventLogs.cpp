@@ -22,11 +22,18 @@ void EventFile::Append(std::string_view event, Json::Object parameters) {
     if (std::filesystem::file_size(path, error) >= MostBytes && !error)
         std::filesystem::rename(path, path + ".1", error);
 
-    const double time = std::round(Time::RealNow() * 1000) / 1000;
-    const Json line = Json::Object{{"time", time}, {"name", event}, {"params", std::move(parameters)}};
-    std::ofstream file(path, std::ios::app);
-    file << line.Dump() << '\n' << std::flush;
-    if (!file && !std::exchange(hasWarned, true)) Log::Warning("Cannot write to {}; its events are lost.", path);
+    // Only a plain file is opened: opening a pipe or a device in its place would keep the game waiting.
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    std::ofstream file;
+    if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found) {
+        const double time = std::round(Time::RealNow() * 1000) / 1000;
+        const Json line = Json::Object{{"time", time}, {"name", event}, {"params", std::move(parameters)}};
+        file.open(path, std::ios::app);
+        file << line.Dump() << '\n' << std::flush;
+    }
+    if (!file.is_open() || !file) {
+        if (!std::exchange(hasWarned, true)) Log::Warning("Cannot write to {}; its events are lost.", path);
+    }
 }
 
 void AnalyticsLog::Send(std::string_view name, std::span<const API::Parameter> parameters) {

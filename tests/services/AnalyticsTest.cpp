@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -79,13 +80,17 @@ TEST_F(AnalyticsTest, AFullLogIsRotatedAndAnUnwritableOneCostsOneWarning) {
     EXPECT_THAT(TakeEvents("full.jsonl"), ElementsAre("next{}"));
     EXPECT_EQ(folder.Read("full.jsonl.1").size(), 5'000'000u);
 
+    // A pipe nobody reads would hold the game up at its first event.
     std::filesystem::create_directory(folder.Path() + "/blocked.jsonl");
-    std::vector<LogLevel> levels;
-    Log::SetSink([&levels](LogLevel level, std::string_view) { levels.push_back(level); });
-    backends::EventFile blocked("blocked.jsonl");
-    for (int event = 0; event < 3; ++event) blocked.Append("lost", {});
-    Log::SetSink({});
-    EXPECT_THAT(levels, ElementsAre(LogLevel::Warning));
+    ASSERT_EQ(mkfifo((folder.Path() + "/piped.jsonl").c_str(), 0600), 0);
+    for (const char* name : {"blocked.jsonl", "piped.jsonl"}) {
+        std::vector<LogLevel> levels;
+        Log::SetSink([&levels](LogLevel level, std::string_view) { levels.push_back(level); });
+        backends::EventFile blocked(name);
+        for (int event = 0; event < 3; ++event) blocked.Append("lost", {});
+        Log::SetSink({});
+        EXPECT_THAT(levels, ElementsAre(LogLevel::Warning)) << name;
+    }
 }
 
 }  // namespace
