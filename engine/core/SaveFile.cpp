@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -113,15 +115,22 @@ bool HasOddThings(const std::string& file) {
     return IsOddThing(file) || IsOddThing(file + "-wal") || IsOddThing(file + "-shm");
 }
 
-/// Locks the folder itself, so that no file in it can be taken away to let a second copy in. -1 if it cannot be
-/// locked for some other reason than another copy, which is then let be.
-int LockFolder(const std::string& folder) {
+/// Locks the folder itself, so that no file in it can be taken away to let a second copy in. None if another copy
+/// holds it; -1 if it cannot be locked for some other reason, which is then let be.
+std::optional<int> LockFolder(const std::string& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0 || flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
     const bool isTaken = errno == EWOULDBLOCK;
     close(handle);
-    if (isTaken) throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    if (isTaken) return std::nullopt;
     return -1;
+}
+
+bool IsFolderAt(int handle, const std::string& folder) {
+    struct stat held{};
+    struct stat present{};
+    return handle >= 0 && fstat(handle, &held) == 0 && stat(folder.c_str(), &present) == 0 &&
+           held.st_dev == present.st_dev && held.st_ino == present.st_ino;
 }
 
 }  // namespace
@@ -138,7 +147,9 @@ SaveFile::SaveFile(std::string folder)
                                                        place.string())
                                          : fmt::format("There is no folder to keep the save in: {}", error.message()));
     }
-    folderLock = LockFolder(folder);
+    const std::optional<int> lock = LockFolder(folder);
+    if (!lock) throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    folderLock = *lock;
 }
 
 SaveFile::~SaveFile() {
@@ -206,7 +217,7 @@ bool SaveFile::Connect() {
     // During play the folder may have been taken away, or something odd put in the file's place.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    if (HasOddThings(path)) return false;
+    if (HasOddThings(path) || !HoldFolder()) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     const std::string setUp = fmt::format(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
@@ -214,6 +225,15 @@ bool SaveFile::Connect() {
         JournalPages, JournalBytes);
     if (!Execute(database.get(), setUp.c_str())) database.reset();
     return database != nullptr;
+}
+
+bool SaveFile::HoldFolder() {
+    if (IsFolderAt(folderLock, folder)) return true;
+    const std::optional<int> lock = LockFolder(folder);
+    if (!lock) return false;
+    if (folderLock >= 0) close(folderLock);
+    folderLock = *lock;
+    return true;
 }
 
 void SaveFile::KeepGoodCopy() {

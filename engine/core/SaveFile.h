@@ -38,6 +38,9 @@ private:
     SavedValues Recover();
     bool SetAside(const std::string& file) const;
     bool Connect();
+    /// Whether the lock is on the folder that now stands at its path. One made anew during play is locked before
+    /// anything is written there, unless a second copy made it and holds it: that save is not this copy's.
+    bool HoldFolder();
     void KeepGoodCopy();
 
     bool Commit(const SavedValues& values, const std::set<std::string, std::less<>>* keys);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SaveFile.h"
@@ -146,6 +147,25 @@ TEST_F(Saves, ASecondCopyIsRefusedWhateverBecomesOfTheLockFile) {
     EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
     game.reset();
     EXPECT_NO_THROW(SaveFile{folder.Path()});
+}
+
+TEST_F(Saves, ADataFolderMadeAnewDuringPlayBelongsToTheFirstCopyThatWritesThere) {
+    Prefs::SetInt("money", 5);
+    Step();
+    std::filesystem::remove_all(folder.Path());
+    Prefs::SetInt("money", 6);
+    Advance(2);
+    ASSERT_FALSE(Prefs::IsSaveFailing());
+    EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
+
+    // Here a second copy makes the folder first, and this one must not write into that copy's save.
+    std::filesystem::remove_all(folder.Path());
+    std::optional<SaveFile> second(folder.Path());
+    Prefs::SetInt("money", 7);
+    Advance(2);
+    EXPECT_TRUE(Prefs::IsSaveFailing());
+    EXPECT_FALSE(std::filesystem::exists(In("save.db")));
+    EXPECT_TRUE(WasLogged("cannot be written"));
 }
 
 TEST_F(Saves, ADataFolderThatIsAFileStopsTheStartWithAMessage) {
