@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Gpu.h"
@@ -47,7 +49,8 @@ SDL_Window* OpenWindow(Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const bool isVisible = mode == Window::Mode::Visible;
     const Int2 size = isVisible ? Screen::Size() : Int2(1);
-    const Uint32 flags = isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    // Hidden until it has been fitted to the display, which needs its borders, which it has only once it is made.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (isVisible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     return SDL_CreateWindow(std::string(Application::ProductName).c_str(), SDL_WINDOWPOS_CENTERED,
                             SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
 }
@@ -79,11 +82,43 @@ Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     RunIn(Phase::Input, [this] { PollEvents(); });
     if (mode == Mode::Offscreen) return;
     SDL_GL_SetSwapInterval(1);
+    FitDisplay();
+    SDL_ShowWindow(native->window.get());
     Screen::Resize(native->PixelSize());
     RunIn(Phase::Draw, [this] { Present(); });
 }
 
 Window::~Window() { gpu::SetAvailable(false); }
+
+Int2 Window::FittingSize(Int2 wanted, Int2 space, Int2 borders) {
+    const Vec2 room = glm::max(Vec2(space - borders), Vec2(1));
+    const float scale = std::min({1.0f, room.x / static_cast<float>(wanted.x), room.y / static_cast<float>(wanted.y)});
+    return glm::max(Int2(glm::floor(Vec2(wanted) * scale)), Int2(1));
+}
+
+void Window::FitDisplay() {
+    SDL_Window* window = native->window.get();
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    // A window manager may tell the borders only once the window is shown; then they are guessed at nothing.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    const Int2 size = FittingSize({width, height}, {usable.w, usable.h}, {left + right, top + bottom});
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, usable.x + left + (usable.w - left - right - size.x) / 2,
+                          usable.y + top + (usable.h - top - bottom - size.y) / 2);
+}
+
+bool Window::IsFullScreen() const {
+    return (SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetFullScreen(bool value) {
+    if (IsVisible()) SDL_SetWindowFullscreen(native->window.get(), value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
 
 float Window::PixelsPerPoint() const {
     int width = 0;
@@ -97,6 +132,9 @@ void Window::PollEvents() {
         if (event.type == SDL_APP_WILLENTERBACKGROUND) SetMinimised(true);
         if (event.type == SDL_APP_DIDENTERFOREGROUND) SetMinimised(false);
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event);
+        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+            SetFullScreen(!IsFullScreen());
+        }
         OnEvent.Raise(&event);
     }
 }

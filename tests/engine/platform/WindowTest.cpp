@@ -37,6 +37,23 @@ TEST_F(WindowTest, MinimisingSuspendsOnceAndLosingFocusDoesNot) {
     EXPECT_EQ(witness->heard, "unfocused paused resumed ");
 }
 
+TEST(WindowFitTest, ShrinksInItsShapeToFitTheDisplayLessTheBorders) {
+    struct Case {
+        Int2 space, borders, expected;
+    };
+    const Int2 wanted{1280, 720};
+    for (const auto& [space, borders, expected] : {
+             Case{{1024, 768}, {0, 0}, {1024, 576}},
+             Case{{1024, 740}, {2, 30}, {1022, 574}},
+             Case{{1280, 720}, {0, 28}, {1230, 692}},
+             Case{{2400, 1080}, {2, 30}, {1280, 720}},
+             Case{{2520, 1048}, {0, 0}, {1280, 720}},
+             Case{{800, 1280}, {0, 0}, {800, 450}},
+         }) {
+        EXPECT_EQ(Window::FittingSize(wanted, space, borders), expected) << space.x << "x" << space.y;
+    }
+}
+
 using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, OpensOnlyWebAddresses) {
