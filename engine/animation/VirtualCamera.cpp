@@ -1,6 +1,7 @@
 #include "engine/animation/VirtualCamera.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,9 @@ namespace {
 const Register<VirtualCamera, ThirdPersonFollow, CameraCollision, CameraNoise, CameraBrain> classes;
 
 Static<std::vector<Ref<VirtualCamera>>> enabledCameras;
+
+/// How quickly a camera gives way to what comes near.
+constexpr float ApproachSeconds = 0.08f;
 
 /// The share of a gap that is closed in `seconds`, the same at every frame rate.
 float CatchUp(float lagSeconds, float seconds) { return lagSeconds > 0 ? 1 - std::exp(-seconds / lagSeconds) : 1; }
@@ -42,9 +46,14 @@ CameraShot VirtualCamera::Aim(float seconds) {
         const Vec3 pivot = body->TrackPivot(*follow, seconds);
         const Vec3 back = -follow->Forward();
         const auto collision = EnabledCompanion<CameraCollision>(*this);
-        const float distance =
-            collision ? collision->ClearDistance(pivot, back, body->distance, seconds) : body->distance;
-        shot = {pivot + back * distance, follow->Rotation(), fieldOfView};
+        const Vec3 place =
+            collision ? collision->ClearPlace(pivot, back, body->distance, seconds) : pivot + back * body->distance;
+        shot = {place, follow->Rotation(), fieldOfView};
+        // Risen over the pivot, it looks down at it, still square to the way that the target faces.
+        const Vec3 toPivot = pivot - place;
+        if (glm::length(toPivot) > 1e-3f && glm::dot(glm::normalize(toPivot), -back) < 0.9999f) {
+            shot.rotation = LookRotation(toPivot);
+        }
     }
     if (lookAt && !(body && lookAt == follow)) shot.rotation = LookRotation(lookAt->Position() - shot.position);
     if (const auto noise = EnabledCompanion<CameraNoise>(*this)) shot.rotation *= noise->Wobble();
@@ -65,17 +74,65 @@ Vec3 ThirdPersonFollow::TrackPivot(const SceneObject& target, float seconds) {
 
 void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("layers", &CameraCollision::layers).Add("radius", &CameraCollision::radius);
-    fields.Add("returnSeconds", &CameraCollision::returnSeconds);
+    fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
+    fields.Add("highestRise", &CameraCollision::highestRise);
 }
 
-float CameraCollision::ClearDistance(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
     const QueryFilter solids{layers, Triggers::Ignore};
     float clear = wanted;
-    if (const auto hit = Physics::Cast(Shape::Sphere(pivot, radius), direction, wanted, solids)) clear = hit->distance;
+    if (const auto hit = Physics::Cast(Shape::Sphere(pivot, sphere), direction, wanted, solids)) clear = hit->distance;
     // The sphere ignores a wall that it touches from the start; a ray does not.
-    if (const auto hit = Physics::Raycast(pivot, direction, clear + radius, solids)) clear = hit->distance - radius;
-    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, 0.0f, CatchUp(returnSeconds, seconds)));
-    return glm::max(0.0f, wanted - pulledInBy);
+    if (const auto hit = Physics::Raycast(pivot, direction, clear + sphere, solids)) clear = hit->distance - sphere;
+    return glm::max(0.0f, clear);
+}
+
+Vec3 CameraCollision::Swung(Vec3 direction, Vec2 degrees) {
+    const Vec3 side = glm::cross(direction, axis::Up);
+    if (glm::length(side) < 1e-3f) return direction;
+    return AngleAxis(degrees.y, axis::Up) * AngleAxis(degrees.x, glm::normalize(side)) * direction;
+}
+
+Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const {
+    // Rising over the pivot keeps the view the player chose better than turning round it.
+    constexpr float RiseStep = 7.5f, TurnStep = 15, TurnCost = 1.5f, WidestTurn = 90;
+    const float enough = std::min(nearest, wanted);
+    std::optional<std::pair<float, Vec2>> cheapest;
+    std::pair<float, Vec2> farthest{-1, Vec2(0)};
+    for (float rise = 0; rise <= highestRise + 1e-3f; rise += RiseStep) {
+        for (float turn = 0; turn <= WidestTurn + 1e-3f; turn += TurnStep) {
+            for (const float way : {1.0f, -1.0f}) {
+                const Vec2 swing(rise, turn * way);
+                const float cost = rise + TurnCost * turn;
+                if (cheapest && cheapest->first <= cost) continue;
+                const float reach = Reach(pivot, Swung(direction, swing), wanted, radius);
+                if (reach >= enough) cheapest = {cost, swing};
+                if (reach > farthest.first + 0.01f) farthest = {reach, swing};
+                if (turn == 0) break;
+            }
+        }
+    }
+    return cheapest ? cheapest->second : farthest.second;
+}
+
+Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+    const float settling = CatchUp(returnSeconds, seconds);
+    if (nearest > 0) {
+        const Vec2 needed = NeededSwing(pivot, direction, wanted);
+        // Away from a wall at once, and back gently; a turn the other way goes through none.
+        swing.x = glm::max(needed.x, Lerp(swing.x, needed.x, settling));
+        const bool widens = needed.y * swing.y >= 0 && std::abs(needed.y) > std::abs(swing.y);
+        swing.y = widens ? needed.y : Lerp(swing.y, needed.y, settling);
+    }
+    direction = Swung(direction, swing);
+    // Something that comes near is felt a radius early, so that the camera can give way smoothly; yet it never
+    // stands inside a solid.
+    const float clear = Reach(pivot, direction, wanted, radius);
+    const float soon = Reach(pivot, direction, wanted, radius * 2);
+    const float target = glm::clamp(wanted - soon, 0.0f, wanted - clear + radius);
+    const float lag = target > pulledInBy ? ApproachSeconds : returnSeconds;
+    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, target, CatchUp(lag, seconds)));
+    return pivot + direction * glm::clamp(wanted - pulledInBy, 0.0f, clear);
 }
 
 void CameraNoise::Describe(Fields<CameraNoise>& fields) {

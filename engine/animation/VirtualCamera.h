@@ -47,19 +47,31 @@ private:
     Vec3 pivot{0};
 };
 
-/// While enabled, pulls a following camera in at once so that nothing solid is between it and its pivot, and lets
-/// it out again gently.
+/// While enabled, pulls a following camera in so that nothing solid is between it and its pivot, and lets it out again
+/// gently. Where that would bring it nearer than `nearest`, into the back of a head, it rises over the pivot or turns
+/// round it instead, as little as it can, and looks at it.
 class CameraCollision final : public Component {
 public:
     static void Describe(Fields<CameraCollision>& fields);
 
-    float ClearDistance(Vec3 pivot, Vec3 direction, float wanted, float seconds);
+    /// Where the camera stands, `wanted` from the pivot along `direction` if nothing is in the way.
+    Vec3 ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds);
 
 private:
+    /// How far a sphere gets from the pivot along the direction.
+    float Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const;
+    /// Risen by `degrees.x` over the pivot, then turned round it by `degrees.y`.
+    static Vec3 Swung(Vec3 direction, Vec2 degrees);
+    /// The least swing at which the camera can stand `nearest` away or more; or the one that gets it farthest.
+    Vec2 NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const;
+
     LayerMask layers = LayerMask::All();
     float radius = 0.4f;
     float returnSeconds = 0.25f;
+    float nearest = 0;       ///< Distance from the pivot; 0 lets the camera come right up to it.
+    float highestRise = 75;  ///< Degrees above the wanted direction.
     float pulledInBy = 0;
+    Vec2 swing{0};
 };
 
 /// Shakes a virtual camera.

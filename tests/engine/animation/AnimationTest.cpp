@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/EngineTest.h"
 
@@ -115,6 +116,40 @@ TEST_F(Animating, TheCameraFollowsKeepsOutOfWallsAndBlendsToTheNext) {
     Advance(0.5);
     EXPECT_NEAR(eye->Position().x, 6, 0.05);
     EXPECT_NEAR(eye->Forward().x, 1, 1e-3);
+}
+
+TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
+    struct Place {
+        const char* name;
+        const char* solids;
+    };
+    // The one that it follows stands at the origin facing +Z, so that the camera wants to be 8 behind it, at z = -8.
+    const std::initializer_list<Place> places = {
+        {"a tall post at its back",
+         R"({"position": [0, 0, -1.8], "components": {"BoxCollider": {"size": [2.8, 24, 2.8]}}})"},
+        {"a wall at its back", R"({"position": [0, 0, -1.2], "components": {"BoxCollider": {"size": [40, 3, 1]}}})"},
+        {"a ramp that rises behind", R"({"position": [0, -0.5, -6], "rotation": [-30, 0, 0],
+                                         "components": {"BoxCollider": {"size": [12, 1, 14]}}})"},
+        {"a corner of two walls", R"({"children": {
+            "Back": {"position": [0, 0, -1.5], "components": {"BoxCollider": {"size": [20, 5, 1]}}},
+            "Side": {"position": [-1.5, 0, 0], "components": {"BoxCollider": {"size": [1, 5, 20]}}}}})"},
+    };
+    for (const auto& [name, solids] : places) {
+        const auto rig = Make(fmt::format(R"({{"children": {{
+            "Eye": {{"components": {{"CameraBrain": {{"blendSeconds": 0}}}}}}, "Hero": {{"position": [0, 1.5, 0]}},
+            "Behind": {{"components": {{"VirtualCamera": {{"follow": "@Hero"}}, "ThirdPersonFollow": {{"distance": 8}},
+                                      "CameraCollision": {{"radius": 0.4, "nearest": 2.5}}}}}},
+            "Solids": {}}}}})",
+                                          solids));
+        Advance(1);
+        const Vec3 eye = rig->Find("Eye")->Position();
+        const Vec3 pivot = rig->Find("Hero")->Position();
+        EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(eye, 0.35f), {LayerMask::All(), Triggers::Ignore})) << name;
+        EXPECT_GE(glm::distance(eye, pivot), 2.4f) << name;
+        EXPECT_GT(glm::dot(rig->Find("Eye")->Forward(), glm::normalize(pivot - eye)), 0.99f) << name;
+        rig->Destroy();
+        Step();
+    }
 }
 
 }  // namespace
