@@ -101,7 +101,7 @@ void Window::FitDisplay() {
     const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    // A window manager may tell the borders only once the window is shown; then they are guessed at nothing.
+    // A window manager may tell the borders only once the window is shown, when it is fitted again.
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
     int width = 0, height = 0;
@@ -141,6 +141,10 @@ void Window::PollEvents() {
 
 void Window::OnWindowEvent(int kind) {
     switch (kind) {
+        case SDL_WINDOWEVENT_SHOWN:
+            // Now the borders are known; and after this, the size is the player's to choose.
+            if (!std::exchange(hasFitted, true)) FitDisplay();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (IsVisible()) Screen::Resize(native->PixelSize());
             break;

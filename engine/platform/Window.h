@@ -49,6 +49,7 @@ private:
     std::unique_ptr<Native> native;
     Mode mode;
     bool isMinimised = false;
+    bool hasFitted = false;
 };
 
 }  // namespace engine
