@@ -8,11 +8,16 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EdgeSmoother.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldPainter.h"
 
 namespace engine {
 namespace {
+
+/// What a drawing of the screen may spend on rehearsals: a frame at 30 a second stays one.
+constexpr double RehearsalSecondsPerFrame = 0.02;
+constexpr Int2 RehearsalSize{16, 16};
 
 void BindTarget(RenderTexture* target) {
     if (target) return target->BindAsTarget();
@@ -54,6 +59,7 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 void Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return;
     if (const Ref<Camera> camera = Camera::Main()) {
+        if (IsRehearsing()) RehearseSome(*camera, target);
         DrawWorld(*camera, target, *screenSmoother);
     } else {
         BindTarget(target);
@@ -61,6 +67,28 @@ void Drawing::DrawScreen(RenderTexture* target) {
     }
     gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Ignore);
     OnOverlay.Raise();
+}
+
+void Drawing::Rehearse(std::span<const Ref<Material>> materials) {
+    if (!painter) painter = std::make_unique<WorldPainter>();
+    for (const Ref<Material>& material : materials) painter->AddRehearsal(material);
+}
+
+void Drawing::EndRehearsal() {
+    if (painter) painter->EndRehearsal();
+}
+
+bool Drawing::IsRehearsing() const { return painter && painter->IsRehearsing(); }
+
+void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
+    // The driver prepares itself for each kind of target anew: the window's, a texture's.
+    if (target) {
+        if (!rehearsalTarget) rehearsalTarget = std::make_unique<RenderTexture>(RehearsalSize);
+        rehearsalTarget->BindAsTarget();
+    } else {
+        BindTarget(nullptr);
+    }
+    painter->Rehearse(camera, RehearsalSize, RehearsalSecondsPerFrame);
 }
 
 void Drawing::DrawCamera(const Camera& camera, RenderTexture& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class EdgeSmoother;
+class Material;
 class RenderTexture;
 class WorldPainter;
 
@@ -58,6 +60,13 @@ public:
 
     /// Draws the screen into the texture, or with null into the window.
     void DrawScreen(RenderTexture* target);
+    /// Lets each drawing of the screen first spend a little time, out of sight, on getting the graphics driver ready to
+    /// draw these materials in every way that the world does, so that the first look at them does not stall a frame.
+    /// The shadows, the sky and the edge filter go first.
+    void Rehearse(std::span<const Ref<Material>> materials);
+    /// Forgets what has not been rehearsed yet.
+    void EndRehearsal();
+    bool IsRehearsing() const;
     void DrawCamera(const Camera& camera, RenderTexture& target);
 
     /// For each view: listeners add what it sees of their things.
@@ -67,11 +76,13 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother);
+    void RehearseSome(const Camera& camera, RenderTexture* target);
 
     std::unique_ptr<WorldPainter> painter;
     std::unique_ptr<EdgeSmoother> screenSmoother;
     std::unique_ptr<EdgeSmoother> textureSmoother;
     std::unique_ptr<RenderTexture> captured;
+    std::unique_ptr<RenderTexture> rehearsalTarget;  ///< Of the kind of a texture target, when the screen is one.
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ void Program::Use() {
     if (!program) {
         program = Link(Compile(GL_VERTEX_SHADER, vertexSource), Compile(GL_FRAGMENT_SHADER, fragmentSource));
         locations.clear();
+        ++Drawn().programsLinked;
     }
     glUseProgram(program.Name());
 }

@@ -139,6 +139,7 @@ void Finish();
 struct Counters {
     int draws = 0;
     int triangles = 0;
+    int programsLinked = 0;
 };
 Counters& Drawn();
 

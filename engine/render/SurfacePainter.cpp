@@ -96,8 +96,9 @@ void SurfacePainter::SetMaterial(gpu::Program& program, const Material& material
     program.Set("rampLight", material.ramp[2].Rgb());
 }
 
-void SurfacePainter::SetUp(const DrawItem& item) {
-    const Features features = FeaturesOf(item);
+void SurfacePainter::SetUp(const DrawItem& item) { SetUp(item, FeaturesOf(item)); }
+
+void SurfacePainter::SetUp(const DrawItem& item, const Features& features) {
     Variant& variant = variants.try_emplace(features, features).first->second;
     gpu::Program& program = variant.program;
     if (std::exchange(current, &variant) != &variant) program.Use();
@@ -122,6 +123,15 @@ void SurfacePainter::SetUp(const DrawItem& item) {
 void SurfacePainter::Draw(const DrawItem& item) {
     SetUp(item);
     item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);
+}
+
+bool SurfacePainter::Rehearse(const DrawItem& item, bool shadowed) {
+    Features features = FeaturesOf(item);
+    features.shadowed = shadowed && features.lit && !features.blended;
+    if (!rehearsed.emplace(features, item.blend).second) return false;
+    SetUp(item, features);
+    item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);
+    return true;
 }
 
 }  // namespace engine

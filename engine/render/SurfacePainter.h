@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -16,6 +17,8 @@ public:
     void SetUp(const DrawItem& item);
     /// Sets up for the item and draws its triangles.
     void Draw(const DrawItem& item);
+    /// Draws the item as it is drawn in or out of the shadows' reach, unless that was done before. Whether it was not.
+    bool Rehearse(const DrawItem& item, bool shadowed);
     /// Something else has drawn since the last item.
     void ForgetState() { current = nullptr; }
 
@@ -38,10 +41,12 @@ private:
     };
 
     Features FeaturesOf(const DrawItem& item) const;
+    void SetUp(const DrawItem& item, const Features& features);
     void SetView(gpu::Program& program) const;
     void SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const;
 
     std::map<Features, Variant> variants;
+    std::set<std::pair<Features, gpu::Blend>> rehearsed;
     Variant* current = nullptr;
     View view;
     Lighting lighting;

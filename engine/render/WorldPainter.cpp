@@ -1,6 +1,9 @@
 #include "engine/render/WorldPainter.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -75,6 +78,78 @@ void WorldPainter::Draw(bool filtersEdges) {
     gpu::HandOver();
     DrawTransparents(filtersEdges);
     if (Gizmos::AreShown() && Camera::Main() == view.camera) DrawGizmos();
+}
+
+void WorldPainter::AddRehearsal(Ref<Material> material) {
+    if (rehearsals.empty()) {
+        rehearsals.push_back({});
+        rehearsals.push_back({.shadowed = true});
+        for (const gpu::Blend blend : {gpu::Blend::Alpha, gpu::Blend::Additive}) {
+            rehearsals.push_back({.material = &Material::Default(), .asSprites = true, .blend = blend});
+        }
+    }
+    rehearsals.push_back({.material = material, .blend = material->blend});
+    if (!material->unlit && material->blend == gpu::Blend::Opaque) {
+        rehearsals.push_back({.material = material, .shadowed = true});
+    }
+}
+
+bool WorldPainter::Rehearsal::IsForQuality(int level) const {
+    // Shadows fall at quality 1 only, and on what is solid and lit, within their reach.
+    return !shadowed || level > 0;
+}
+
+void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    View view = ViewOf(camera);
+    view.size = size;
+    const Light* light = Use<RenderScene>().lights.empty() ? nullptr : Use<RenderScene>().lights.back();
+    const Lighting lit = LightingOf(view, light);
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    while (!rehearsals.empty() && Clock::now() < end) {
+        const Rehearsal next = rehearsals.front();
+        rehearsals.pop_front();
+        if (!next.IsForQuality(Quality::Level())) continue;
+        glViewport(0, 0, size.x, size.y);
+        if (!Rehearse(next, view, lit)) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        gpu::Finish();
+    }
+}
+
+bool WorldPainter::Rehearse(const Rehearsal& rehearsal, const View& view, const Lighting& lit) {
+    if (!rehearsal.material) {
+        if (rehearsal.shadowed) {
+            shadows.Draw(view, lit.toSun, 1);
+            return true;
+        }
+        sky.Draw(Material::Default(), view, lit);
+        if (Quality::Level() > 0) edges.Apply(view.size);
+        return true;
+    }
+    if (rehearsalTriangle.indices.empty()) {
+        // In front of the view, wherever it is: the rehearsal draws with no transform of the view.
+        for (const Vec3& corner : {Vec3(-1, -1, 0.5f), Vec3(-1, 1, 0.5f), Vec3(1, -1, 0.5f)}) {
+            rehearsalTriangle.indices.push_back(rehearsalTriangle.Add({.position = corner, .normal = -axis::Forward}));
+        }
+    }
+    Lighting lighting = lit;
+    lighting.shadows = rehearsal.shadowed ? &shadows : nullptr;
+    View flat = view;
+    flat.viewProjection = Mat4(1);
+    surfaces.Begin(flat, lighting);
+    const Material& material = *rehearsal.material;
+    const DrawItem item{.material = &material,
+                        .mesh = &rehearsalTriangle,
+                        .indexCount = rehearsalTriangle.indices.size(),
+                        .texture = rehearsal.asSprites ? &SoftDot() : material.texture.Get(),
+                        .blend = rehearsal.blend,
+                        .unlit = material.unlit || rehearsal.asSprites,
+                        .twoSided = material.twoSided || rehearsal.asSprites};
+    gpu::ResetState(item.blend, item.blend == gpu::Blend::Opaque ? gpu::Depth::TestAndWrite : gpu::Depth::Test);
+    return surfaces.Rehearse(item, rehearsal.shadowed);
 }
 
 void WorldPainter::DrawSolids() {

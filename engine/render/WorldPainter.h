@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/render/Drawing.h"
 #include "engine/render/EdgeFilter.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SkyPainter.h"
 #include "engine/render/SurfacePainter.h"
@@ -18,6 +20,15 @@ public:
     /// Into whatever target is bound.
     void Draw(bool filtersEdges);
 
+    /// Has the graphics driver made ready, before anything is seen with it, to draw the material in each way that the
+    /// world draws it at the level of quality of the time, and also the sky, the shadows and the edge filter.
+    void AddRehearsal(Ref<Material> material);
+    bool IsRehearsing() const { return !rehearsals.empty(); }
+    void EndRehearsal() { rehearsals.clear(); }
+    /// Draws what waits to be rehearsed into the bound target, as seen by the camera, until the seconds are spent.
+    /// The target keeps no sense: draw it all again afterwards.
+    void Rehearse(const Camera& camera, Int2 size, double seconds);
+
 private:
     struct BlendedItem final : Transparent {
         BlendedItem(SurfacePainter& painter, const DrawItem& item) : painter(painter), item(item) {}
@@ -27,6 +38,18 @@ private:
         const DrawItem& item;
     };
 
+    /// One way of drawing that the driver prepares the first time that it is asked for.
+    struct Rehearsal {
+        Ref<Material> material;  ///< None for the sky, the shadows and the edge filter.
+        bool asSprites = false;
+        gpu::Blend blend = gpu::Blend::Opaque;
+        bool shadowed = false;
+
+        /// Whether the world at that level of quality draws this way.
+        bool IsForQuality(int level) const;
+    };
+
+    bool Rehearse(const Rehearsal& rehearsal, const View& view, const Lighting& lit);
     void DrawSolids();
     void DrawTransparents(bool filtersEdges);
     void DrawGizmos();
@@ -41,6 +64,8 @@ private:
     std::vector<BlendedItem> blended;
     TransparentQueue transparents;
     Mesh gizmoLines;
+    std::deque<Rehearsal> rehearsals;
+    Mesh rehearsalTriangle;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/Drawing.h"
 #include "engine/render/Gizmos.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -191,6 +192,37 @@ TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "0000FF");
     line->SetPositions({});
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "000000");
+}
+
+TEST_F(DrawingTest, ARehearsalLeavesNothingToCompileWhenItsMaterialsAppearAndLeavesNoMark) {
+    Resources::AddFile("Looks.json", R"({"assets": {
+        "checked": {"class": "Material", "pattern": "Checker"},
+        "shiny": {"class": "Material", "shine": 0.8, "rim": "#ffffff40", "ramp": ["#000", "#888", "#fff"]},
+        "glass": {"class": "Material", "blend": "Alpha", "shine": 1},
+        "glowing": {"class": "Material", "blend": "Additive", "unlit": true, "effect": "Pulse"}}})");
+    std::vector<Ref<Material>> looks;
+    for (const char* name : {"checked", "shiny", "glass", "glowing"})
+        looks.push_back(Resources::Load<Material>(fmt::format("Looks#{}", name)));
+    Quality::SetLevel(1);
+    camera->Object().SetPosition({0, 10, 0});
+    camera->Object().SetEulerAngles({90, 0, 0});
+    Make(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+    Box({0, -8, 0}, "#888", "null")->Object().SetLocalScale(Vec3(8));
+    const std::string before = HexAt({2, 0, 2});
+
+    Use<Drawing>().Rehearse(looks);
+    for (int frame = 0; frame < 200 && Use<Drawing>().IsRehearsing(); ++frame) {
+        EXPECT_EQ(HexAt({2, 0, 2}), before) << "in frame " << frame;
+    }
+    ASSERT_FALSE(Use<Drawing>().IsRehearsing());
+
+    for (const char* material : {R"("Looks#checked")", R"("Looks#shiny")", R"("Looks#glass")", R"("Looks#glowing")"}) {
+        Box({-2, 1, -2}, "#fff", material);
+    }
+    gpu::Drawn() = {};
+    Use<Drawing>().Capture();
+    EXPECT_GT(gpu::Drawn().draws, 4);
+    EXPECT_EQ(gpu::Drawn().programsLinked, 0);
 }
 
 TEST_F(DrawingTest, APortraitIsReadBackWithAClearBackgroundAndIsBlankWithNoGraphics) {
