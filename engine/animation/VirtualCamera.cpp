@@ -16,9 +16,6 @@ const Register<VirtualCamera, ThirdPersonFollow, CameraCollision, CameraNoise, C
 
 Static<std::vector<Ref<VirtualCamera>>> enabledCameras;
 
-/// How quickly a camera gives way to what comes near.
-constexpr float ApproachSeconds = 0.08f;
-
 /// The share of a gap that is closed in `seconds`, the same at every frame rate.
 float CatchUp(float lagSeconds, float seconds) { return lagSeconds > 0 ? 1 - std::exp(-seconds / lagSeconds) : 1; }
 
@@ -125,13 +122,8 @@ Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float
         swing.y = widens ? needed.y : Lerp(swing.y, needed.y, settling);
     }
     direction = Swung(direction, swing);
-    // Something that comes near is felt a radius early, so that the camera can give way smoothly; yet it never
-    // stands inside a solid.
     const float clear = Reach(pivot, direction, wanted, radius);
-    const float soon = Reach(pivot, direction, wanted, radius * 2);
-    const float target = glm::clamp(wanted - soon, 0.0f, wanted - clear + radius);
-    const float lag = target > pulledInBy ? ApproachSeconds : returnSeconds;
-    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, target, CatchUp(lag, seconds)));
+    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, 0.0f, settling));
     return pivot + direction * glm::clamp(wanted - pulledInBy, 0.0f, clear);
 }
 
