@@ -96,7 +96,10 @@ bool PointerDispatcher::FollowsClickElsewhere(Vec2 position, Ref<SceneObject> pr
     const bool isSoon = Time::RealNow() - lastClick.realTime <= DoubleTapTime;
     const bool isNear =
         glm::distance(position, lastClick.position) <= DoubleTapSlack * static_cast<float>(Screen::Size().y);
-    return isSoon && isNear && pressed != lastClick.object;
+    // Only once the first is gone from where it was clicked has anything been uncovered: a tap beside a button that
+    // is still there is meant.
+    return isSoon && isNear && pressed != lastClick.object &&
+           HitTest::PressedAt(lastClick.position) != lastClick.object;
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ private:
     static void Move(Finger& finger, Vec2 position);
     static void BeginDrag(Finger& finger);
     void Release(const Finger& finger, bool mayClick);
-    /// Whether a press there would be the second tap of a double tap, on something other than the first.
+    /// Whether a press there would be the second tap of a double tap, on something that the first uncovered.
     bool FollowsClickElsewhere(Vec2 position, Ref<SceneObject> pressed) const;
 
     std::vector<Finger> fingers;

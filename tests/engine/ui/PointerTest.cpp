@@ -129,6 +129,19 @@ TEST_F(PointerTest, TheSecondTapOfADoubleTapReachesOnlyWhatTheFirstDid) {
     Tap(Middle);
     EXPECT_EQ(farClicks, 1);
     EXPECT_FALSE(popup->IsActive()) << "a quick tap elsewhere is one of its own";
+
+    // Nothing is uncovered while the first is still there: a quick tap just beside it is meant.
+    const auto pair = MakeCanvas(
+        R"("Left": {"components": {"RectTransform": {"size": 40, "position": [-21, 0]}, "Button": {}, "Image": {}}},
+                                    "Right": {"components": {"RectTransform": {"size": 40, "position": [21, 0]}, "Button": {}, "Image": {}}})");
+    pair->GetComponent<Canvas>()->sortOrder = 2;
+    int rightClicks = 0;
+    pair->Find("Right")->GetComponent<Button>()->OnClick.Add(this, [&rightClicks] { ++rightClicks; });
+    Advance(0.5);
+    Tap(Middle + Vec2(-10, 0));
+    Advance(0.1);
+    Tap(Middle + Vec2(10, 0));
+    EXPECT_EQ(rightClicks, 1);
 }
 
 TEST_F(PointerTest, TheTopmostObjectThatStopsFingersIsHit) {
