@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Handlers.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RectTransform.h"
 
 namespace NQExtension::inline GUI {
 
@@ -25,8 +27,13 @@ void GUIControllerKVT::OnUpdate() {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const Ref<BasePopupGUIKVT> popup = (*canvas)->GetComponent<BasePopupGUIKVT>();
         if (!popup || !popup->IsOpen()) continue;
-        // As a finger would: a close button that is dead while its popup opens takes no key either.
-        if (const Ref<Button> close = popup->ShownCloseButton()) return Handlers::Tap(close->Object());
+        const Ref<Button> close = popup->ShownCloseButton();
+        if (!close) continue;
+        // As a finger would: a close button that is dead while its popup opens takes no key either, nor one that a
+        // popup above covers, as the free money covers a list.
+        const Vec2 middle = close->Object().GetComponent<RectTransform>()->ScreenRect().Center();
+        if (HitTest::PressedAt(middle).Get() == &close->Object()) Handlers::Tap(close->Object());
+        return;
     }
 }
 
