@@ -1,6 +1,9 @@
 #include "game/workers/WorkerKVT.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "foundation/audio/AudioManager.h"
@@ -30,6 +33,7 @@ void WorkerKVT::Describe(Fields<WorkerKVT>& fields) {
     fields.Add("inforBar", &Self::inforBar).Add("inforBarAnchor", &Self::inforBarAnchor);
     fields.Add("qualityAuraPrefabs", &Self::qualityAuraPrefabs).Add("sizeBoosts", &Self::sizeBoosts);
     fields.Add("buySound", &Self::buySound).Add("aura", &Self::aura).Add("dissapearEffect", &Self::dissapearEffect);
+    fields.Add("bulk", &Self::bulk);
 }
 
 Ref<WorkerKVT> WorkerKVT::Create(Ref<WorkerDataKVT> data, Ref<SceneObject> parent) {
@@ -42,6 +46,12 @@ Ref<WorkerKVT> WorkerKVT::Create(Ref<WorkerDataKVT> data, Ref<SceneObject> paren
 void WorkerKVT::OnSpawn() {
     RecyclableObjectKVT::OnSpawn();
     ClearState();
+    StandInCameraWay(false);
+}
+
+void WorkerKVT::OnRecycled() {
+    StandInCameraWay(false);
+    OnCollected(this);
 }
 
 void WorkerKVT::OnStart() { buyButton->OnClickEvent.Add(this, &WorkerKVT::Collect); }
@@ -110,10 +120,27 @@ void WorkerKVT::Collect() {
     AudioManager::TryPlaySFX(buySound);
 }
 
-void WorkerKVT::EnterSlot(Ref<SceneObject> slot) {
+void WorkerKVT::EnterSlot(Ref<SceneObject> slot, bool standsInHouse) {
     Object().SetParent(slot);
     TransformExtensionKVT::ResetLocalSize(Object());
     SetCollected(true);
+    StandInCameraWay(standsInHouse);
+}
+
+void WorkerKVT::StandInCameraWay(bool stands) {
+    bulk->Object().SetActive(stands);
+    if (!stands) return;
+    // The model's parts as they stand now, in this object's own space.
+    const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
+    std::optional<Bounds> body;
+    for (const auto& renderer : graphic->Object().GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->Model()) continue;
+        const Bounds part = renderer->Model()->LocalBounds().Transformed(toLocal * renderer->Object().WorldMatrix());
+        body = body ? body->Including(part) : part;
+    }
+    if (!body) return bulk->Object().SetActive(false);
+    bulk->SetCenter(body->center);
+    bulk->SetSize(body->extents * 2.0f);
 }
 
 void WorkerKVT::BeDrop(Ref<SceneObject> target) {
@@ -122,6 +149,7 @@ void WorkerKVT::BeDrop(Ref<SceneObject> target) {
     Object().SetRotation(target->Rotation());
     Object().SetLocalScale(Vec3{1});
     SetCollected(false);
+    StandInCameraWay(false);
 }
 
 void WorkerKVT::BackToLastSlot() {

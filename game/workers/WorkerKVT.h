@@ -10,6 +10,7 @@
 
 namespace engine {
 class AudioClip;
+class BoxCollider;
 class Label;
 class SpriteRenderer;
 }  // namespace engine
@@ -35,7 +36,9 @@ public:
     void WaitRecycle(float time) { StartRoutine(IEWaitRecycle(time)); }
     /// What its grab button does.
     void Collect();
-    void EnterSlot(Ref<SceneObject> slot);
+    /// In a house's slot it stands in the camera's way, so that the camera keeps out of its body; on a head or at the
+    /// offer point it does not.
+    void EnterSlot(Ref<SceneObject> slot, bool standsInHouse = false);
     /// Sets it down at the target's height.
     void BeDrop(Ref<SceneObject> target);
     void StealSuccess() { SetSteal(true); }
@@ -46,7 +49,7 @@ public:
     void ClearState();
 
     void OnSpawn() override;
-    void OnRecycled() override { OnCollected(this); }
+    void OnRecycled() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override { OnCollected(this); }
@@ -60,6 +63,8 @@ public:
 
 private:
     Routine IEWaitRecycle(float time);
+    /// Fits the body that the camera keeps out of to the model as it now stands, and turns it on or off.
+    void StandInCameraWay(bool stands);
 
     Ref<CharacterGraphicKVT> graphic;
     Ref<SceneObject> scaleGroup;
@@ -70,6 +75,7 @@ private:
     Ref<AudioClip> buySound;
     Ref<RarityAura> aura;
     Ref<RecyclableObjectKVT> dissapearEffect;
+    Ref<BoxCollider> bulk;  ///< Seen only by the camera: it stops nothing else and is not walked round.
 };
 
 /// The labels over a worker.

@@ -133,6 +133,11 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
         {"a corner of two walls", R"({"children": {
             "Back": {"position": [0, 0, -1.5], "components": {"BoxCollider": {"size": [20, 5, 1]}}},
             "Side": {"position": [-1.5, 0, 0], "components": {"BoxCollider": {"size": [1, 5, 20]}}}}})"},
+        {"the large bodies of a full house round it", R"({"children": {
+            "Behind": {"position": [0, 1.7, -3.4], "components": {"BoxCollider": {"size": [4, 3.4, 4]}}},
+            "Left": {"position": [-4.4, 1.7, -3.4], "components": {"BoxCollider": {"size": [4, 3.4, 4]}}},
+            "Right": {"position": [4.4, 1.7, -3.4], "components": {"BoxCollider": {"size": [4, 3.4, 4]}}},
+            "Farther": {"position": [0, 1.7, -8.4], "components": {"BoxCollider": {"size": [12, 3.4, 4]}}}}})"},
     };
     for (const auto& [name, solids] : places) {
         const auto rig = Make(fmt::format(R"({{"children": {{

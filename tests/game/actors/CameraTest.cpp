@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <optional>
+
+#include "controller/TPSCameraTargetKVT.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/actors/PlayerKVT.h"
+#include "game/houses/WorkerHouseKVT.h"
+#include "game/houses/WorkerSlotKVT.h"
+#include "game/workers/ItemStorageKVT.h"
+#include "game/workers/WorkerDataKVT.h"
+#include "game/workers/WorkerKVT.h"
+#include "game/world/WorldDataKVT.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Camera3rd = GameTest;
+
+Bounds BodyOf(const WorkerKVT& worker) {
+    std::optional<Bounds> body;
+    for (const auto& renderer : worker.Object().Find("Body")->GetComponentsInChildren<MeshRenderer>()) {
+        body = body ? body->Including(renderer->WorldBounds()) : renderer->WorldBounds();
+    }
+    return body.value();
+}
+
+// The biggest zorblets stand in every slot, and the player backs up to each of them in turn: the camera, which wants to
+// be 8 behind, has to stop short of the body, or the player sees into it.
+TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
+    Boot();
+    PlayerHouse()->UnlockSlot(100);
+    Advance(2);
+    const Ref<WorkerDataKVT> biggest = CurrentWorld()->Workers->Datas.back();
+    std::vector<Ref<WorkerSlotKVT>> stocked;
+    while (PlayerHouse()->HasAvailableSlot()) stocked.push_back(Stock(biggest));
+    ASSERT_GE(stocked.size(), 8);
+
+    const auto pivot = Scenes::Find<SimpleCharacter::TPSCameraTargetKVT>();
+    const auto facing = Make("{}");
+    int backedUp = 0;
+    for (const Ref<WorkerSlotKVT>& slot : stocked) {
+        if (!slot->Worker()) continue;  // A rival has taken it meanwhile.
+        const Vec3 zorblet = slot->Worker()->Position();
+        const Vec3 away = Flat(slot->movePoint->Position() - zorblet);
+        if (glm::length(away) < 0.5f) continue;
+        SCOPED_TRACE(slot->Object().Path());
+        Teleport(slot->movePoint->Position());
+        facing->SetRotation(LookRotation(glm::normalize(away)));
+        pivot->Look(facing);
+        Advance(1);
+        const Vec3 eye = Camera::Main()->Position();
+        for (const Ref<WorkerSlotKVT>& other : stocked) {
+            if (!other->Worker()) continue;
+            EXPECT_GT(BodyOf(*other->Worker()).DistanceTo(eye), 0.1f) << other->Object().Path();
+        }
+        ++backedUp;
+    }
+    EXPECT_GE(backedUp, 8);
+
+    // Only where it stands in a slot: on a head it is in nobody's way.
+    const QueryFilter cameraOnly{LayerMask::Of({"CameraSolid"}), Triggers::Ignore};
+    const auto full = std::ranges::find_if(stocked, [](const auto& slot) { return slot->Worker() != nullptr; });
+    ASSERT_NE(full, stocked.end());
+    EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*(*full)->Worker()).center, 0.1f), cameraOnly));
+    const Ref<WorkerKVT> carried = (*full)->PopWorker();
+    Player()->workerCollector->Collect(carried);
+    Step();
+    EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*carried).center, 0.1f), cameraOnly));
+}
+
+}  // namespace
