@@ -47,7 +47,17 @@ void MeshRenderer::Submit(DrawList& list) {
         item.matrix = &Object().WorldMatrix();
         item.tint = tint;
         item.twoSided |= IsMirroring(*item.matrix);
+        if (opacity < 1 && !list.IsForShadows()) {
+            item.tint.a *= opacity;
+            if (item.blend == gpu::Blend::Opaque) item.blend = gpu::Blend::Alpha;
+        }
     }
+}
+
+void MeshRenderer::SetOpacity(float value) {
+    opacity = glm::clamp(value, 0.0f, 1.0f);
+    // A merged batch has one look for all of its models.
+    if (opacity < 1) LeaveScenery();
 }
 
 void MeshRenderer::OnEnable() {
@@ -68,7 +78,7 @@ void MeshRenderer::OnPoseChanged() {
 
 bool MeshRenderer::CanBeMerged() const {
     return IsActiveAndEnabled() && lod == Lod::NoGroup && model && model->Meshes().size() == 1 &&
-           MaterialAt(0).blend == gpu::Blend::Opaque;
+           MaterialAt(0).blend == gpu::Blend::Opaque && opacity >= 1;
 }
 
 void MeshRenderer::LeaveScenery() {

@@ -15,6 +15,9 @@ public:
     void SetModel(Ref<engine::Model> value);
     /// Multiplies the material's, at no cost of a copy.
     Color Tint() const { return tint; }
+    /// Below 1 it is drawn see-through, by itself, and casts its shadow as before.
+    float Opacity() const { return opacity; }
+    void SetOpacity(float value);
     bool CastsShadows() const override;
 
     Bounds WorldBounds() const override;
@@ -34,6 +37,7 @@ private:
 
     Ref<engine::Model> model;
     Color tint = colors::White;
+    float opacity = 1;
     bool castShadows = true;
     bool isScenery = false;
     bool isOffered = false;

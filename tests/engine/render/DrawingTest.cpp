@@ -108,6 +108,28 @@ TEST_F(DrawingTest, SceneryIsOneDrawAndStillFollowsEveryChange) {
     EXPECT_EQ(CountDraws(), 0);
 }
 
+TEST_F(DrawingTest, WhatStandsBetweenTheEyeAndItsTargetFadesWhileItDoesEvenWhenMerged) {
+    const auto stage = Make(R"({"children": {
+        "Eye": {"position": [0, 0, -10], "components": {"SightFader": {"target": "@Hero", "layers": "Default"}}},
+        "Hero": {"position": [0, -1, 5], "components": {
+            "MeshRenderer": {"material": {"unlit": true}, "model": {"parts": [{"box": [8, 8, 1], "color": "#0f0"}]}}}},
+        "Props": {"components": {"Scenery": {}, "Paint": {"material": {"unlit": true}}}, "children": {
+            "Post": {"components": {"MeshRenderer": {"model": {"parts": [{"box": 2, "color": "#f00"}]}},
+                                    "BoxCollider": {"size": 2}, "Fadeable": {}}},
+            "Aside": {"position": [3, 0, 0], "components": {"MeshRenderer": {"model": {"parts": [{"box": 2, "color": "#f00"}]}},
+                                                            "BoxCollider": {"size": 2}, "Fadeable": {}}}}}}})");
+    EXPECT_EQ(HexAt({}), "FF0000");
+    Advance(0.5);
+    EXPECT_EQ(HexAt({}), "4CB300");  // 30% of the post over the hero.
+    EXPECT_EQ(HexAt({3, 0, 0}), "FF0000");
+
+    stage->Find("Hero")->SetPosition({-3, -1, 5});
+    Step();
+    EXPECT_NE(HexAt({}), "FF0000");  // It comes back gently.
+    Advance(0.5);
+    EXPECT_EQ(HexAt({}), "FF0000");
+}
+
 TEST_F(DrawingTest, ShadowsAreMappedAtQualityOneAndBlobsAtZero) {
     camera->Object().SetPosition({0, 10, 0});
     camera->Object().SetEulerAngles({90, 0, 0});
