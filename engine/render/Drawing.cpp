@@ -18,6 +18,7 @@ namespace {
 /// What a drawing of the screen may spend on rehearsals: a frame at 30 a second stays one.
 constexpr double RehearsalSecondsPerFrame = 0.02;
 constexpr Int2 RehearsalSize{16, 16};
+constexpr int FramesPerGlimpse = 8;
 
 void BindTarget(RenderTexture* target) {
     if (target) return target->BindAsTarget();
@@ -58,9 +59,11 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 
 void Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return;
-    if (const Ref<Camera> camera = Camera::Main()) {
-        if (IsRehearsing()) RehearseSome(*camera, target);
-        DrawWorld(*camera, target, *screenSmoother);
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && IsRehearsing()) RehearseSome(*camera, target);
+    // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready.
+    if (camera && (!isWorldCovered || coveredFrames++ % FramesPerGlimpse == 0)) {
+        DrawWorld(*camera, target, *screenSmoother, isWorldCovered);
     } else {
         BindTarget(target);
         gpu::Clear(colors::Black);
@@ -92,16 +95,23 @@ void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
 }
 
 void Drawing::DrawCamera(const Camera& camera, RenderTexture& target) {
-    if (gpu::IsAvailable()) DrawWorld(camera, &target, *textureSmoother);
+    if (gpu::IsAvailable()) DrawWorld(camera, &target, *textureSmoother, false);
 }
 
-void Drawing::DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother) {
+void Drawing::DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother, bool isCovered) {
     if (!painter) painter = std::make_unique<WorldPainter>();
     painter->Prepare(camera);
     const bool smooth = Quality::Level() > 0;
     const bool multisample = smooth && (camera.studioLight || !gpu::IsSoftware());
     multisample ? smoother.Begin(camera.PixelSize()) : BindTarget(target);
+    // Beneath a cover the whole view is still drawn, so that the driver and the meshes are ready for its first look,
+    // but into a corner of a few pixels, which costs next to nothing to fill.
+    if (isCovered) glViewport(0, 0, RehearsalSize.x, RehearsalSize.y);
     painter->Draw(smooth && !multisample);
+    if (isCovered) {
+        const Int2 size = multisample ? camera.PixelSize() : target ? target->Size() : Screen::Size();
+        glViewport(0, 0, size.x, size.y);
+    }
     if (multisample) smoother.End(target);
 }
 

@@ -68,6 +68,13 @@ public:
     void EndRehearsal();
     bool IsRehearsing() const;
     void DrawCamera(const Camera& camera, RenderTexture& target);
+    /// While something opaque covers the whole screen, the main camera's view is drawn only now and then, into a few
+    /// pixels, to be ready for when the cover goes; the overlays are drawn as ever.
+    void SetWorldCovered(bool covered) {
+        isWorldCovered = covered;
+        coveredFrames = 0;
+    }
+    bool IsWorldCovered() const { return isWorldCovered; }
 
     /// For each view: listeners add what it sees of their things.
     Event<View, TransparentQueue*> OnCollect;
@@ -75,7 +82,7 @@ public:
     Event<> OnOverlay;
 
 private:
-    void DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother);
+    void DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother, bool isCovered);
     void RehearseSome(const Camera& camera, RenderTexture* target);
 
     std::unique_ptr<WorldPainter> painter;
@@ -83,6 +90,8 @@ private:
     std::unique_ptr<EdgeSmoother> textureSmoother;
     std::unique_ptr<RenderTexture> captured;
     std::unique_ptr<RenderTexture> rehearsalTarget;  ///< Of the kind of a texture target, when the screen is one.
+    bool isWorldCovered = false;
+    int coveredFrames = 0;
 };
 
 }  // namespace engine

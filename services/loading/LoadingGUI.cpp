@@ -1,5 +1,6 @@
 #include "services/loading/LoadingGUI.h"
 
+#include "engine/render/Drawing.h"
 #include "engine/ui/Image.h"
 #include "services/ads/AdManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
@@ -20,6 +21,8 @@ void LoadingGUI::Describe(Fields<LoadingGUI>& fields) {
 
 void LoadingGUI::Open() {
     BaseGUI::Open();
+    // Opaque from its first frame: what lies beneath it need not be drawn until it starts to fade.
+    Use<Drawing>().SetWorldCovered(true);
     loadImage->SetFillAmount(0);
     const float longest = AdManager::Ins()->RemoteSettings.MaxTimeLoadAOAInStart + 1;
     Log::Info("Load in {0}s.", longest);
@@ -55,6 +58,7 @@ Routine LoadingGUI::IEHurry() {
 Routine LoadingGUI::IEEnd() {
     if (needWait) co_await Until(Wait);
     AdManager::Ins()->ActiveBanner(true);
+    Use<Drawing>().SetWorldCovered(false);
     Close();
 }
 

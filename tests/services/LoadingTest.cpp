@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/render/Drawing.h"
 #include "foundation/gui/GUIControllerKVT.h"
 #include "services/loading/LoadingGUI.h"
 #include "tests/services/ServicesTest.h"
@@ -32,7 +33,11 @@ TEST_F(LoadingTest, ClosesOnceWhenTheBarIsFullAndTheGameIsReady) {
         std::vector<double> closes;
         LoadingGUI& screen =
             GUIControllerKVT::Ins()->Open<LoadingGUI>()->SetWait([&] { return Time::RealNow() >= test.gameReadyAt; });
-        screen.OnClose({this, [&] { closes.push_back(Time::RealNow()); }});
+        EXPECT_TRUE(Use<Drawing>().IsWorldCovered());
+        screen.OnClose({this, [&] {
+                            closes.push_back(Time::RealNow());
+                            EXPECT_FALSE(Use<Drawing>().IsWorldCovered()) << "the world shows as the screen fades";
+                        }});
         ASSERT_TRUE(AdvanceUntil([this] { return ads->visible["banner"]; }, 20));
         ASSERT_EQ(closes.size(), 1u);
         EXPECT_NEAR(closes[0], test.closesAt, 0.1);

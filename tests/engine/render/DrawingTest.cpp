@@ -247,6 +247,20 @@ TEST_F(DrawingTest, ARehearsalLeavesNothingToCompileWhenItsMaterialsAppearAndLea
     EXPECT_EQ(gpu::Drawn().programsLinked, 0);
 }
 
+TEST_F(DrawingTest, BeneathACoverTheViewIsOnlyGlimpsedNowAndThenIntoACorner) {
+    Box({0, 0, 0}, "#f00")->Object().SetLocalScale(Vec3(8));
+    Use<Drawing>().SetWorldCovered(true);
+    std::vector<int> draws;
+    for (int frame = 0; frame < 16; ++frame) draws.push_back(CountDraws());
+    EXPECT_GT(draws[0], 0);
+    EXPECT_GT(draws[8], 0);
+    EXPECT_EQ(std::ranges::count(draws, 0), 14);
+    EXPECT_NE(HexAt({0, 0, 0}), "FF0000");
+
+    Use<Drawing>().SetWorldCovered(false);
+    EXPECT_EQ(HexAt({0, 0, 0}), "FF0000");
+}
+
 TEST_F(DrawingTest, APortraitIsReadBackWithAClearBackgroundAndIsBlankWithNoGraphics) {
     RenderTexture portrait({16, 16});
     const auto shoot = [&] {
