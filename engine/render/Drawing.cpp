@@ -60,7 +60,7 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 void Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return;
     const Ref<Camera> camera = Camera::Main();
-    if (camera && IsRehearsing()) RehearseSome(*camera, target);
+    if (camera && IsRehearsing() && (!rehearsesWhileStill || Application::IsSuspended())) RehearseSome(*camera, target);
     // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready.
     if (camera && (!isWorldCovered || coveredFrames++ % FramesPerGlimpse == 0)) {
         DrawWorld(*camera, target, *screenSmoother, isWorldCovered);
@@ -72,8 +72,9 @@ void Drawing::DrawScreen(RenderTexture* target) {
     OnOverlay.Raise();
 }
 
-void Drawing::Rehearse(std::span<const Ref<Material>> materials) {
+void Drawing::Rehearse(std::span<const Ref<Material>> materials, bool whileStill) {
     if (!painter) painter = std::make_unique<WorldPainter>();
+    rehearsesWhileStill = whileStill;
     for (const Ref<Material>& material : materials) painter->AddRehearsal(material);
 }
 

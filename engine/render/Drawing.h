@@ -62,8 +62,9 @@ public:
     void DrawScreen(RenderTexture* target);
     /// Lets each drawing of the screen first spend a little time, out of sight, on getting the graphics driver ready to
     /// draw these materials in every way that the world does, so that the first look at them does not stall a frame.
-    /// The shadows, the sky and the edge filter go first.
-    void Rehearse(std::span<const Ref<Material>> materials);
+    /// The shadows, the sky and the edge filter go first. `whileStill`: only while the application is suspended, from
+    /// now on, for all that waits.
+    void Rehearse(std::span<const Ref<Material>> materials, bool whileStill = false);
     /// Forgets what has not been rehearsed yet.
     void EndRehearsal();
     bool IsRehearsing() const;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<RenderTexture> rehearsalTarget;  ///< Of the kind of a texture target, when the screen is one.
     bool isWorldCovered = false;
     int coveredFrames = 0;
+    bool rehearsesWhileStill = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ const Register<DrawingRehearsal> classes;
 
 void DrawingRehearsal::Describe(Fields<DrawingRehearsal>& fields) {
     fields.Add("materials", &DrawingRehearsal::materials).Add("delay", &DrawingRehearsal::delay);
+    fields.Add("whileStill", &DrawingRehearsal::whileStill);
 }
 
 void DrawingRehearsal::OnEnable() { StartRoutine(IERehearse()); }
@@ -18,7 +19,7 @@ void DrawingRehearsal::OnDisable() { Use<Drawing>().EndRehearsal(); }
 
 Routine DrawingRehearsal::IERehearse() {
     co_await RealSeconds(delay);
-    Use<Drawing>().Rehearse(materials);
+    Use<Drawing>().Rehearse(materials, whileStill);
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
 
     std::vector<Ref<Material>> materials;
     float delay = 0;  ///< Real seconds from when it is enabled.
+    /// Only in the frames in which the game itself stands still, as under a full-screen ad: these cost it nothing.
+    bool whileStill = false;
 
 private:
     Routine IERehearse();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
@@ -245,6 +246,19 @@ TEST_F(DrawingTest, ARehearsalLeavesNothingToCompileWhenItsMaterialsAppearAndLea
     Use<Drawing>().Capture();
     EXPECT_GT(gpu::Drawn().draws, 4);
     EXPECT_EQ(gpu::Drawn().programsLinked, 0);
+}
+
+TEST_F(DrawingTest, ARehearsalForStillFramesWaitsForTheApplicationToStandStill) {
+    Resources::AddFile("Looks.json", R"({"assets": {"shiny": {"class": "Material", "shine": 0.8}}})");
+    const std::vector<Ref<Material>> looks{Resources::Load<Material>("Looks#shiny")};
+    Use<Drawing>().Rehearse(looks, true);
+    for (int frame = 0; frame < 10; ++frame) Use<Drawing>().Capture();
+    EXPECT_TRUE(Use<Drawing>().IsRehearsing());
+
+    Application::Suspend();
+    for (int frame = 0; frame < 200 && Use<Drawing>().IsRehearsing(); ++frame) Use<Drawing>().Capture();
+    Application::Resume();
+    EXPECT_FALSE(Use<Drawing>().IsRehearsing());
 }
 
 TEST_F(DrawingTest, BeneathACoverTheViewIsOnlyGlimpsedNowAndThenIntoACorner) {
