@@ -62,4 +62,9 @@ struct StartupHook {
     explicit StartupHook(void (*function)());
 };
 
+/// A function that runs as the engine begins to shut down, before any scene object or asset goes.
+struct ShutdownHook {
+    explicit ShutdownHook(void (*function)());
+};
+
 }  // namespace engine

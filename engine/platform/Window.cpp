@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -55,10 +59,20 @@ SDL_Window* OpenWindow(Window::Mode mode) {
                             SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
 }
 
+/// The allocator gives each thread that needs memory at the same time as another an arena of its own, which keeps
+/// what was freed in it. The driver's threads, and the engine's thread that borrows the context, are to share one, so
+/// that the compiler's leftovers in them do not add up.
+void ShareOneArenaBesidesTheGame() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 struct Window::Native {
     explicit Native(Mode mode) : video(mode) {
+        ShareOneArenaBesidesTheGame();
         if (IsUnseenByAccident()) throw StartupError("There is no display to open a window on.");
         window.reset(OpenWindow(mode));
         if (!window) Fail("no window could be opened");
@@ -79,6 +93,11 @@ struct Window::Native {
 
 Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     gpu::SetAvailable(true);
+    gpu::SetContextBinder(
+        [native = native.get()](bool attach) {
+            SDL_GL_MakeCurrent(native->window.get(), attach ? native->context.get() : nullptr);
+        },
+        SDL_TLSCleanup);
     RunIn(Phase::Input, [this] { PollEvents(); });
     if (mode == Mode::Offscreen) return;
     SDL_GL_SetSwapInterval(1);
@@ -88,7 +107,10 @@ Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     RunIn(Phase::Draw, [this] { Present(); });
 }
 
-Window::~Window() { gpu::SetAvailable(false); }
+Window::~Window() {
+    gpu::SetContextBinder(nullptr, nullptr);
+    gpu::SetAvailable(false);
+}
 
 Int2 Window::FittingSize(Int2 wanted, Int2 space, Int2 borders) {
     const Vec2 room = glm::max(Vec2(space - borders), Vec2(1));
@@ -171,8 +193,10 @@ void Window::SetMinimised(bool value) {
 
 void Window::Present() {
     if (isMinimised) return;
-    Use<Drawing>().DrawScreen(nullptr);
+    Drawing& drawing = Use<Drawing>();
+    if (!drawing.DrawScreen(nullptr)) return;
     SDL_GL_SwapWindow(native->window.get());
+    drawing.PrepareBetweenFrames(nullptr);
 }
 
 }  // namespace engine

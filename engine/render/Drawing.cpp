@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/Material.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr double RehearsalSecondsPerFrame = 0.02;
 constexpr Int2 RehearsalSize{16, 16};
 constexpr int FramesPerGlimpse = 8;
+/// While the driver is made ready on another thread, the screen is drawn again at least this often, for a cover's
+/// progress bar or an ad's countdown; and far more often where that takes as long as it does on a graphics chip.
+constexpr double SecondsBetweenGlances = 0.1;
 
 void BindTarget(RenderTexture* target) {
     if (target) return target->BindAsTarget();
@@ -47,9 +51,10 @@ void TransparentQueue::Draw(const View& view) {
 Drawing::Drawing()
     : screenSmoother(std::make_unique<EdgeSmoother>()), textureSmoother(std::make_unique<EdgeSmoother>()) {}
 
-Drawing::~Drawing() = default;
+Drawing::~Drawing() { gpu::Reclaim(); }
 
 Picture Drawing::Capture() {
+    gpu::Reclaim();
     if (!captured || captured->Size() != Screen::Size()) captured = std::make_unique<RenderTexture>(Screen::Size());
     DrawScreen(captured.get());
     return captured->Read();
@@ -57,12 +62,17 @@ Picture Drawing::Capture() {
 
 bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() && Capture().SavePng(path); }
 
-void Drawing::DrawScreen(RenderTexture* target) {
-    if (!gpu::IsAvailable()) return;
+bool Drawing::DrawScreen(RenderTexture* target) {
+    if (!gpu::IsAvailable()) return false;
+    const bool askBack = Time::RealNow() - lastDrawn >= SecondsBetweenGlances;
+    if (IsWorldUnseen() && !gpu::TryReclaim(askBack)) return false;
+    gpu::Reclaim();
+    lastDrawn = Time::RealNow();
     const Ref<Camera> camera = Camera::Main();
     if (camera && IsRehearsing() && (!rehearsesWhileStill || Application::IsSuspended())) RehearseSome(*camera, target);
-    // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready.
-    if (camera && (!isWorldCovered || coveredFrames++ % FramesPerGlimpse == 0)) {
+    // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready. Not at
+    // once, so that a rehearsal between frames has prepared the driver for much of it by then.
+    if (camera && (!isWorldCovered || ++coveredFrames % FramesPerGlimpse == 0)) {
         DrawWorld(*camera, target, *screenSmoother, isWorldCovered);
     } else {
         BindTarget(target);
@@ -70,21 +80,59 @@ void Drawing::DrawScreen(RenderTexture* target) {
     }
     gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Ignore);
     OnOverlay.Raise();
+    return true;
+}
+
+void Drawing::PrepareBetweenFrames(RenderTexture* target) {
+    preparesBetweenFrames = true;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !IsWorldUnseen() || gpu::IsLent() || !IsRehearsing()) return;
+    BindRehearsalTarget(target);
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    std::function<bool()> world = painter->RehearsalAway(*camera, RehearsalSize, framebuffer);
+    if (!world && alsoRehearsed.empty()) return;
+    gpu::Lend([this, world = std::move(world), framebuffer]() mutable {
+        if (world && world()) return true;
+        world = nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+        return RehearseAlsoSome();
+    });
+}
+
+bool Drawing::RehearseAlsoSome() {
+    if (alsoRehearsed.empty()) return false;
+    glViewport(0, 0, RehearsalSize.x, RehearsalSize.y);
+    if (!alsoRehearsed.front()()) alsoRehearsed.pop_front();
+    return !alsoRehearsed.empty();
 }
 
 void Drawing::Rehearse(std::span<const Ref<Material>> materials, bool whileStill) {
+    gpu::Reclaim();
     if (!painter) painter = std::make_unique<WorldPainter>();
     rehearsesWhileStill = whileStill;
     for (const Ref<Material>& material : materials) painter->AddRehearsal(material);
+    OnRehearse.Raise();
+}
+
+void Drawing::RehearseAlso(std::function<bool()> piece) {
+    gpu::Reclaim();
+    alsoRehearsed.push_back(std::move(piece));
 }
 
 void Drawing::EndRehearsal() {
+    gpu::Reclaim();
     if (painter) painter->EndRehearsal();
+    alsoRehearsed.clear();
 }
 
-bool Drawing::IsRehearsing() const { return painter && painter->IsRehearsing(); }
+bool Drawing::IsRehearsing() const {
+    return gpu::IsLent() || !alsoRehearsed.empty() || (painter && painter->IsRehearsing());
+}
 
-void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
+bool Drawing::IsWorldUnseen() const { return isWorldCovered || Application::IsSuspended(); }
+
+void Drawing::BindRehearsalTarget(RenderTexture* target) {
     // The driver prepares itself for each kind of target anew: the window's, a texture's.
     if (target) {
         if (!rehearsalTarget) rehearsalTarget = std::make_unique<RenderTexture>(RehearsalSize);
@@ -92,10 +140,21 @@ void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
     } else {
         BindTarget(nullptr);
     }
-    painter->Rehearse(camera, RehearsalSize, RehearsalSecondsPerFrame);
+}
+
+void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
+    BindRehearsalTarget(target);
+    // What needs nothing of the game is left for between frames, while that is possible.
+    const bool leavesAway = preparesBetweenFrames && IsWorldUnseen();
+    painter->Rehearse(camera, RehearsalSize, RehearsalSecondsPerFrame, leavesAway);
+    // The other painters' part comes after the world's, a piece a frame.
+    if (leavesAway || painter->IsRehearsing()) return;
+    BindRehearsalTarget(target);
+    RehearseAlsoSome();
 }
 
 void Drawing::DrawCamera(const Camera& camera, RenderTexture& target) {
+    gpu::Reclaim();
     if (gpu::IsAvailable()) DrawWorld(camera, &target, *textureSmoother, false);
 }
 

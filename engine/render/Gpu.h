@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,22 @@ namespace engine::gpu {
 bool IsAvailable();
 /// For the window: a context has been made, or is about to go with all its objects.
 void SetAvailable(bool available);
+
+/// For the window: `bind` makes its context current on the calling thread, or leaves that thread with none;
+/// `forgetThread` lets go of what the window keeps for the calling thread, which is about to end. Null when the window
+/// goes.
+void SetContextBinder(std::function<void(bool attach)> bind, std::function<void()> forgetThread);
+
+/// The context can be lent to a thread of the engine's own for work that the driver does slowly, while the game's
+/// thread goes on with all that needs no drawing. The work is done in pieces: `piece` is called there until it
+/// returns false, or until the context is wanted back. Every object of this layer takes the context back before it
+/// uses it on the game's thread, which waits for the piece in hand, so the work must touch nothing of the game.
+void Lend(std::function<bool()> piece);
+bool IsLent();
+/// Takes the context back, once the piece in hand is done. Does nothing where the context is already.
+void Reclaim();
+/// Takes it back if that means no waiting. Otherwise, with `askBack`, has it come back after the piece in hand.
+bool TryReclaim(bool askBack);
 
 /// Owns one object of the context. It reads as empty once that context is gone.
 class Handle {
@@ -42,6 +59,7 @@ private:
 /// A new object of a kind that the context makes and deletes in lists.
 template <auto Make, auto Delete>
 Handle Generate() {
+    Reclaim();
     unsigned name = 0;
     Make(1, &name);
     return {name, [](unsigned doomed) { Delete(1, &doomed); }};
@@ -132,10 +150,10 @@ void Clear(Color color);
 bool IsSoftware();
 /// Lets a software rasteriser's threads begin on what has been asked for, while the rest is being prepared.
 void HandOver();
-/// Waits until all that was asked for has been drawn.
+/// Waits until all that was asked for has been drawn. Nothing was while the context is lent.
 void Finish();
 
-/// What has been drawn since these were last reset.
+/// What has been drawn on the calling thread since these were last reset.
 struct Counters {
     int draws = 0;
     int triangles = 0;

@@ -49,6 +49,7 @@ void RenderTexture::Bind(int unit, Wrap) {
 }
 
 Picture RenderTexture::Read() {
+    gpu::Reclaim();
     Picture picture(Size());
     if (!framebuffer) return picture;
     BindAsTarget();

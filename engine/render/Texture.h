@@ -23,6 +23,7 @@ public:
     Texture(Int2 size, Format format);
 
     Int2 Size() const { return size; }
+    Format GetFormat() const { return format; }
     /// Replaces a rectangle with tightly packed rows in the texture's format. Throws if it does not fit.
     void Update(Int2 corner, Int2 extent, std::span<const std::uint8_t> rows);
     /// A copy of the pixels.

@@ -81,7 +81,7 @@ void WorldPainter::Draw(bool filtersEdges) {
 }
 
 void WorldPainter::AddRehearsal(Ref<Material> material) {
-    if (rehearsals.empty()) {
+    if (!IsRehearsing()) {
         rehearsals.push_back({});
         rehearsals.push_back({.shadowed = true});
         for (const gpu::Blend blend : {gpu::Blend::Alpha, gpu::Blend::Additive}) {
@@ -99,7 +99,9 @@ bool WorldPainter::Rehearsal::IsForQuality(int level) const {
     return !shadowed || level > 0;
 }
 
-void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds) {
+bool WorldPainter::Rehearsal::MayGoAway() const { return material && (asSprites || !material->texture); }
+
+void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds, bool leavesAway) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     View view = ViewOf(camera);
@@ -108,15 +110,66 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds) {
     const Lighting lit = LightingOf(view, light);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    while (!rehearsals.empty() && Clock::now() < end) {
-        const Rehearsal next = rehearsals.front();
-        rehearsals.pop_front();
-        if (!next.IsForQuality(Quality::Level())) continue;
-        glViewport(0, 0, size.x, size.y);
-        if (!Rehearse(next, view, lit)) continue;
+    const auto done = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         gpu::Finish();
+        return Clock::now() >= end;
+    };
+    for (auto next = rehearsals.begin(); next != rehearsals.end();) {
+        if (leavesAway && next->MayGoAway()) {
+            ++next;
+            continue;
+        }
+        const Rehearsal rehearsal = *next;
+        next = rehearsals.erase(next);
+        if (!rehearsal.IsForQuality(Quality::Level())) continue;
+        glViewport(0, 0, size.x, size.y);
+        if (Rehearse(rehearsal, view, lit) && done()) return;
     }
+    while (!leavesAway && !away.empty()) {
+        const AwayRehearsal next = away.front();
+        away.pop_front();
+        glViewport(0, 0, size.x, size.y);
+        Texture* const texture = next.asSprites ? &SoftDot() : nullptr;
+        if (RehearseLook(*next.material, texture, next.asSprites, next.blend, next.shadowed, view, lit) && done()) {
+            return;
+        }
+    }
+}
+
+std::function<bool()> WorldPainter::RehearsalAway(const Camera& camera, Int2 size, unsigned framebuffer) {
+    for (auto next = rehearsals.begin(); next != rehearsals.end();) {
+        if (!next->MayGoAway()) {
+            ++next;
+            continue;
+        }
+        if (next->IsForQuality(Quality::Level())) {
+            away.push_back({next->material.Get(), next->asSprites, next->blend, next->shadowed});
+        }
+        next = rehearsals.erase(next);
+    }
+    if (away.empty()) return {};
+    MakeRehearsalTriangle();
+    // All that it reads of the game is taken now.
+    View view = ViewOf(camera);
+    view.size = size;
+    view.camera = nullptr;
+    const Light* light = Use<RenderScene>().lights.empty() ? nullptr : Use<RenderScene>().lights.back();
+    const Lighting lit = LightingOf(view, light);
+    Texture* const dot = &SoftDot();
+    return [this, view, lit, dot, size, framebuffer] {
+        while (!away.empty()) {
+            const AwayRehearsal next = away.front();
+            away.pop_front();
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glViewport(0, 0, size.x, size.y);
+            Texture* const texture = next.asSprites ? dot : nullptr;
+            if (!RehearseLook(*next.material, texture, next.asSprites, next.blend, next.shadowed, view, lit)) continue;
+            gpu::Finish();
+            return !away.empty();
+        }
+        return false;
+    };
 }
 
 bool WorldPainter::Rehearse(const Rehearsal& rehearsal, const View& view, const Lighting& lit) {
@@ -129,27 +182,36 @@ bool WorldPainter::Rehearse(const Rehearsal& rehearsal, const View& view, const 
         if (Quality::Level() > 0) edges.Apply(view.size);
         return true;
     }
-    if (rehearsalTriangle.indices.empty()) {
-        // In front of the view, wherever it is: the rehearsal draws with no transform of the view.
-        for (const Vec3& corner : {Vec3(-1, -1, 0.5f), Vec3(-1, 1, 0.5f), Vec3(1, -1, 0.5f)}) {
-            rehearsalTriangle.indices.push_back(rehearsalTriangle.Add({.position = corner, .normal = -axis::Forward}));
-        }
+    const Material& material = *rehearsal.material;
+    return RehearseLook(material, rehearsal.asSprites ? &SoftDot() : material.texture.Get(), rehearsal.asSprites,
+                        rehearsal.blend, rehearsal.shadowed, view, lit);
+}
+
+void WorldPainter::MakeRehearsalTriangle() {
+    if (!rehearsalTriangle.indices.empty()) return;
+    // In front of the view, wherever it is: the rehearsal draws with no transform of the view.
+    for (const Vec3& corner : {Vec3(-1, -1, 0.5f), Vec3(-1, 1, 0.5f), Vec3(1, -1, 0.5f)}) {
+        rehearsalTriangle.indices.push_back(rehearsalTriangle.Add({.position = corner, .normal = -axis::Forward}));
     }
+}
+
+bool WorldPainter::RehearseLook(const Material& material, Texture* texture, bool asSprites, gpu::Blend blend,
+                                bool shadowed, const View& view, const Lighting& lit) {
+    MakeRehearsalTriangle();
     Lighting lighting = lit;
-    lighting.shadows = rehearsal.shadowed ? &shadows : nullptr;
+    lighting.shadows = shadowed ? &shadows : nullptr;
     View flat = view;
     flat.viewProjection = Mat4(1);
     surfaces.Begin(flat, lighting);
-    const Material& material = *rehearsal.material;
     const DrawItem item{.material = &material,
                         .mesh = &rehearsalTriangle,
                         .indexCount = rehearsalTriangle.indices.size(),
-                        .texture = rehearsal.asSprites ? &SoftDot() : material.texture.Get(),
-                        .blend = rehearsal.blend,
-                        .unlit = material.unlit || rehearsal.asSprites,
-                        .twoSided = material.twoSided || rehearsal.asSprites};
+                        .texture = texture,
+                        .blend = blend,
+                        .unlit = material.unlit || asSprites,
+                        .twoSided = material.twoSided || asSprites};
     gpu::ResetState(item.blend, item.blend == gpu::Blend::Opaque ? gpu::Depth::TestAndWrite : gpu::Depth::Test);
-    return surfaces.Rehearse(item, rehearsal.shadowed);
+    return surfaces.Rehearse(item, shadowed);
 }
 
 void WorldPainter::DrawSolids() {

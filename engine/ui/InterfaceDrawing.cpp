@@ -51,6 +51,9 @@ bool IsClippedAway(const Graphic& graphic, const Surroundings& around) {
 InterfaceDrawing::InterfaceDrawing(const Interface& interface) : interface(interface) {
     Use<Drawing>().OnCollect.Add(this, &InterfaceDrawing::Collect);
     Use<Drawing>().OnOverlay.Add(this, &InterfaceDrawing::DrawOverlay);
+    Use<Drawing>().OnRehearse.Add(this, [this] {
+        if (!std::exchange(isRehearsed, true)) Use<Drawing>().RehearseAlso(painter.Rehearsal());
+    });
 }
 
 void InterfaceDrawing::DrawOverlay() {

@@ -48,6 +48,7 @@ private:
 
     const Interface& interface;
     Painter painter;
+    bool isRehearsed = false;  ///< The painter's ways of drawing, once for good.
     std::vector<Sign> signs;
 };
 

@@ -32,13 +32,20 @@ gpu::Program ProgramThatShows(const std::string& result) {
 
 }  // namespace
 
+std::vector<gpu::Attribute> Painter::VertexLayout() {
+    return {{3, gpu::Attribute::Type::Float, offsetof(Vertex, position)},
+            {4, gpu::Attribute::Type::Byte, offsetof(Vertex, color)},
+            {2, gpu::Attribute::Type::Float, offsetof(Vertex, uv)},
+            {2, gpu::Attribute::Type::Float, offsetof(Vertex, field)}};
+}
+
 Painter::Painter()
-    : geometry(sizeof(Vertex), {{3, gpu::Attribute::Type::Float, offsetof(Vertex, position)},
-                                {4, gpu::Attribute::Type::Byte, offsetof(Vertex, color)},
-                                {2, gpu::Attribute::Type::Float, offsetof(Vertex, uv)},
-                                {2, gpu::Attribute::Type::Float, offsetof(Vertex, field)}}),
+    : geometry(sizeof(Vertex), VertexLayout()),
       programs{ProgramThatShows("color"), ProgramThatShows("color * texture(picture, uv)"),
-               ProgramThatShows("color * clamp((texture(picture, uv).r - field.x) * field.y + 0.5, 0.0, 1.0)")} {}
+               ProgramThatShows("color * clamp((texture(picture, uv).r - field.x) * field.y + 0.5, 0.0, 1.0)")},
+      speck(sizeof(Vertex), VertexLayout()) {}
+
+Painter::~Painter() = default;
 
 void Painter::SetSpace(const Space& value) {
     space = value;
@@ -81,6 +88,48 @@ void Painter::Flush(const Mat4& viewProjection) {
     vertices.clear();
     indices.clear();
     batches.clear();
+}
+
+std::function<bool()> Painter::Rehearsal() {
+    struct Way {
+        Shader shader;
+        Texture* texture;
+        gpu::Depth depth;
+    };
+    if (specimens.empty()) {
+        for (const Int2& size : {Int2(4, 4), Int2(3, 3), Int2(4, 3), Int2(3, 4)}) {
+            for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::SingleChannel}) {
+                specimens.push_back(std::make_unique<Texture>(size, format));
+            }
+        }
+    }
+    std::vector<Way> ways;
+    // On the screen, and in the world in front of what is there.
+    for (const gpu::Depth depth : {gpu::Depth::Ignore, gpu::Depth::Test}) {
+        ways.push_back({Shader::Colors, nullptr, depth});
+        for (const auto& specimen : specimens) {
+            const Shader shader = specimen->GetFormat() == Texture::Format::Rgba ? Shader::Picture : Shader::Field;
+            ways.push_back({shader, specimen.get(), depth});
+        }
+    }
+    return [this, ways = std::move(ways), next = std::size_t{0}]() mutable {
+        if (next >= ways.size()) return false;
+        const Way& way = ways[next++];
+        if (!speck.IsUploaded()) {
+            const std::vector<Vertex> corners{{.position = {-1, -1, 0.5f}, .uv = {0, 0}},
+                                              {.position = {-1, 1, 0.5f}, .uv = {0, 1}},
+                                              {.position = {1, -1, 0.5f}, .uv = {1, 0}}};
+            speck.Upload(corners, std::vector<std::uint32_t>{0, 1, 2});
+        }
+        gpu::ResetState(gpu::Blend::Alpha, way.depth);
+        gpu::Program& program = programs[static_cast<std::size_t>(way.shader)];
+        program.Use();
+        program.Set("viewProjection", Mat4(1));
+        if (way.texture) way.texture->Bind();
+        speck.Draw();
+        gpu::Finish();
+        return next < ways.size();
+    };
 }
 
 void Painter::Cut(const HalfPlane& plane) {

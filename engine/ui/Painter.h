@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     };
 
     Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     const Space& CurrentSpace() const { return space; }
     /// Also lifts the cuts.
@@ -57,6 +62,12 @@ public:
 
     /// Draws and forgets all that was added.
     void Flush(const Mat4& viewProjection);
+
+    /// For `Drawing::RehearseAlso`, made on the game's thread: draws a speck into the bound target with the next
+    /// shader and kind of texture that a software rasteriser prepares itself for anew (a side of a power of two or
+    /// not, colour or one channel), as on the screen and as in the world. Whether there is more. It touches nothing
+    /// but its own, so it may run on another thread while this painter is not drawing.
+    std::function<bool()> Rehearsal();
 
 private:
     enum class Shader { Colors, Picture, Field };
@@ -81,6 +92,7 @@ private:
         std::size_t indexCount = 0;
     };
 
+    static std::vector<gpu::Attribute> VertexLayout();
     void Cut(const HalfPlane& plane);
     Batch& CurrentBatch();
 
@@ -94,6 +106,8 @@ private:
     std::vector<Batch> batches;
     gpu::Geometry geometry;
     std::array<gpu::Program, 3> programs;  ///< By shader.
+    gpu::Geometry speck;
+    std::vector<std::unique_ptr<Texture>> specimens;  ///< Of each kind that `Rehearsal` draws with.
 };
 
 }  // namespace engine

@@ -32,9 +32,11 @@ const SystemClock wall;
 /// The processor time used so far stands for the loading of the program.
 const double processStart = wall.Seconds() - static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
+/// As a window does.
 void DrawAndFinish(RenderTexture& screen) {
-    Use<Drawing>().DrawScreen(&screen);
+    if (!Use<Drawing>().DrawScreen(&screen)) return;
     gpu::Finish();
+    Use<Drawing>().PrepareBetweenFrames(&screen);
 }
 
 double Percentile(std::vector<double> values, double share) {

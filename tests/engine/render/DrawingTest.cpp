@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/platform/Window.h"
@@ -217,35 +219,79 @@ TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "000000");
 }
 
-TEST_F(DrawingTest, ARehearsalLeavesNothingToCompileWhenItsMaterialsAppearAndLeavesNoMark) {
-    Resources::AddFile("Looks.json", R"({"assets": {
-        "checked": {"class": "Material", "pattern": "Checker"},
-        "shiny": {"class": "Material", "shine": 0.8, "rim": "#ffffff40", "ramp": ["#000", "#888", "#fff"]},
-        "glass": {"class": "Material", "blend": "Alpha", "shine": 1},
-        "glowing": {"class": "Material", "blend": "Additive", "unlit": true, "effect": "Pulse"}}})");
-    std::vector<Ref<Material>> looks;
-    for (const char* name : {"checked", "shiny", "glass", "glowing"})
-        looks.push_back(Resources::Load<Material>(fmt::format("Looks#{}", name)));
-    Quality::SetLevel(1);
-    camera->Object().SetPosition({0, 10, 0});
-    camera->Object().SetEulerAngles({90, 0, 0});
-    Make(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
-    Box({0, -8, 0}, "#888", "null")->Object().SetLocalScale(Vec3(8));
-    const std::string before = HexAt({2, 0, 2});
+/// Four materials of different kinds, and a lit, shadowed floor under a camera that looks down on it.
+class RehearsalTest : public DrawingTest {
+protected:
+    RehearsalTest() {
+        Resources::AddFile("Looks.json", R"({"assets": {
+            "checked": {"class": "Material", "pattern": "Checker"},
+            "shiny": {"class": "Material", "shine": 0.8, "rim": "#ffffff40", "ramp": ["#000", "#888", "#fff"]},
+            "glass": {"class": "Material", "blend": "Alpha", "shine": 1},
+            "glowing": {"class": "Material", "blend": "Additive", "unlit": true, "effect": "Pulse"}}})");
+        for (const char* name : {"checked", "shiny", "glass", "glowing"})
+            looks.push_back(Resources::Load<Material>(fmt::format("Looks#{}", name)));
+        Quality::SetLevel(1);
+        camera->Object().SetPosition({0, 10, 0});
+        camera->Object().SetEulerAngles({90, 0, 0});
+        Make(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+        Box({0, -8, 0}, "#888", "null")->Object().SetLocalScale(Vec3(8));
+        floor = HexAt({2, 0, 2});
+    }
 
+    /// Shows each of the materials, and counts the programs that that has to link.
+    int ProgramsLinkedToShowThem() {
+        for (const char* material :
+             {R"("Looks#checked")", R"("Looks#shiny")", R"("Looks#glass")", R"("Looks#glowing")"}) {
+            Box({-2, 1, -2}, "#fff", material);
+        }
+        gpu::Drawn() = {};
+        Use<Drawing>().Capture();
+        EXPECT_GT(gpu::Drawn().draws, 4);
+        return gpu::Drawn().programsLinked;
+    }
+
+    std::vector<Ref<Material>> looks;
+    std::string floor;  ///< As it looks before any rehearsal.
+};
+
+TEST_F(RehearsalTest, LeavesNothingToCompileWhenItsMaterialsAppearAndLeavesNoMark) {
     Use<Drawing>().Rehearse(looks);
     for (int frame = 0; frame < 200 && Use<Drawing>().IsRehearsing(); ++frame) {
-        EXPECT_EQ(HexAt({2, 0, 2}), before) << "in frame " << frame;
+        EXPECT_EQ(HexAt({2, 0, 2}), floor) << "in frame " << frame;
     }
     ASSERT_FALSE(Use<Drawing>().IsRehearsing());
+    EXPECT_EQ(ProgramsLinkedToShowThem(), 0);
+}
 
-    for (const char* material : {R"("Looks#checked")", R"("Looks#shiny")", R"("Looks#glass")", R"("Looks#glowing")"}) {
-        Box({-2, 1, -2}, "#fff", material);
+TEST_F(RehearsalTest, BeneathACoverGoesOnBetweenFramesOnAnotherThreadAndGivesTheContextBackWhenAskedFor) {
+    RenderTexture screen(Screen::Size());
+    auto spare = std::make_unique<RenderTexture>(Int2(4));
+    spare->BindAsTarget();
+    Use<Drawing>().SetWorldCovered(true);
+    Use<Drawing>().Rehearse(looks);
+    bool wasLent = false;
+    // The other thread takes its own time, whatever the engine's clock says.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Use<Drawing>().IsRehearsing() && std::chrono::steady_clock::now() < end) {
+        if (Use<Drawing>().DrawScreen(&screen)) Use<Drawing>().PrepareBetweenFrames(&screen);
+        wasLent = wasLent || gpu::IsLent();
+        Advance(0.02);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    gpu::Drawn() = {};
-    Use<Drawing>().Capture();
-    EXPECT_GT(gpu::Drawn().draws, 4);
-    EXPECT_EQ(gpu::Drawn().programsLinked, 0);
+    EXPECT_TRUE(wasLent);
+    ASSERT_FALSE(Use<Drawing>().IsRehearsing());
+
+    Use<Drawing>().Rehearse(looks);
+    ASSERT_TRUE(Use<Drawing>().DrawScreen(&screen));
+    Use<Drawing>().PrepareBetweenFrames(&screen);
+    ASSERT_TRUE(gpu::IsLent());
+    // Whatever uses the context on this thread has it back first.
+    spare.reset();
+    EXPECT_FALSE(gpu::IsLent());
+
+    Use<Drawing>().SetWorldCovered(false);
+    EXPECT_EQ(HexAt({2, 0, 2}), floor);
+    EXPECT_EQ(ProgramsLinkedToShowThem(), 0);
 }
 
 TEST_F(DrawingTest, ARehearsalForStillFramesWaitsForTheApplicationToStandStill) {
@@ -266,8 +312,8 @@ TEST_F(DrawingTest, BeneathACoverTheViewIsOnlyGlimpsedNowAndThenIntoACorner) {
     Use<Drawing>().SetWorldCovered(true);
     std::vector<int> draws;
     for (int frame = 0; frame < 16; ++frame) draws.push_back(CountDraws());
-    EXPECT_GT(draws[0], 0);
-    EXPECT_GT(draws[8], 0);
+    EXPECT_GT(draws[7], 0);
+    EXPECT_GT(draws[15], 0);
     EXPECT_EQ(std::ranges::count(draws, 0), 14);
     EXPECT_NE(HexAt({0, 0, 0}), "FF0000");
 
