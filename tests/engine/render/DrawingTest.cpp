@@ -219,6 +219,21 @@ TEST_F(DrawingTest, SpritesStandUprightAndALineScrollsItsTexture) {
     EXPECT_EQ(HexAt({1, -1.5f, 0}), "000000");
 }
 
+TEST_F(DrawingTest, AMipmappedTextureSeenFromAfarShowsTheMeanOfItsTexels) {
+    Picture checker({64, 64}, colors::Red);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = (y + 1) % 2; x < 64; x += 2) checker.Set(x, y, colors::Blue);
+    }
+    Texture texture(checker);
+    texture.UseMipmaps();
+    Box({0, 0, 0}, "#fff")->OwnMaterial().texture = texture;
+    // The face is 16 pixels wide, so a level of 16 texels or fewer is seen.
+    const Color seen = SeenAt({0, 0, 0});
+    EXPECT_NEAR(seen.r, 0.5f, 0.03f);
+    EXPECT_NEAR(seen.b, 0.5f, 0.03f);
+    EXPECT_LT(seen.g, 0.03f);
+}
+
 /// Four materials of different kinds, and a lit, shadowed floor under a camera that looks down on it.
 class RehearsalTest : public DrawingTest {
 protected:
