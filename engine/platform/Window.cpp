@@ -95,7 +95,7 @@ Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     gpu::SetAvailable(true);
     gpu::SetContextBinder(
         [native = native.get()](bool attach) {
-            SDL_GL_MakeCurrent(native->window.get(), attach ? native->context.get() : nullptr);
+            return SDL_GL_MakeCurrent(native->window.get(), attach ? native->context.get() : nullptr) == 0;
         },
         SDL_TLSCleanup);
     RunIn(Phase::Input, [this] { PollEvents(); });

@@ -20,8 +20,9 @@ namespace {
 constexpr double RehearsalSecondsPerFrame = 0.02;
 constexpr Int2 RehearsalSize{16, 16};
 constexpr int FramesPerGlimpse = 8;
-/// While the driver is made ready on another thread, the screen is drawn again at least this often, for a cover's
-/// progress bar or an ad's countdown; and far more often where that takes as long as it does on a graphics chip.
+/// While the driver is made ready on another thread, the screen is drawn again about this often, for a cover's
+/// progress bar or an ad's countdown, as soon as the piece in hand is done; and far more often where that takes as long
+/// as it does on a graphics chip.
 constexpr double SecondsBetweenGlances = 0.1;
 
 void BindTarget(RenderTexture* target) {
@@ -64,9 +65,9 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 
 bool Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return false;
-    const bool askBack = Time::RealNow() - lastDrawn >= SecondsBetweenGlances;
-    if (IsWorldUnseen() && !gpu::TryReclaim(askBack)) return false;
-    gpu::Reclaim();
+    // Once the world is seen again, the last picture stays until the piece in hand is done, while the game goes on.
+    const bool askBack = !IsWorldUnseen() || Time::RealNow() - lastDrawn >= SecondsBetweenGlances;
+    if (!gpu::TryReclaim(askBack)) return false;
     lastDrawn = Time::RealNow();
     const Ref<Camera> camera = Camera::Main();
     if (camera && IsRehearsing() && (!rehearsesWhileStill || Application::IsSuspended())) RehearseSome(*camera, target);
@@ -84,7 +85,7 @@ bool Drawing::DrawScreen(RenderTexture* target) {
 }
 
 void Drawing::PrepareBetweenFrames(RenderTexture* target) {
-    preparesBetweenFrames = true;
+    if (!std::exchange(hasAskedToPrepare, true)) preparesBetweenFrames = true;
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !IsWorldUnseen() || gpu::IsLent() || !IsRehearsing()) return;
     BindRehearsalTarget(target);
@@ -92,12 +93,14 @@ void Drawing::PrepareBetweenFrames(RenderTexture* target) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     std::function<bool()> world = painter->RehearsalAway(*camera, RehearsalSize, framebuffer);
     if (!world && alsoRehearsed.empty()) return;
-    gpu::Lend([this, world = std::move(world), framebuffer]() mutable {
+    const bool isLent = gpu::Lend([this, world = std::move(world), framebuffer]() mutable {
         if (world && world()) return true;
         world = nullptr;
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         return RehearseAlsoSome();
     });
+    // All of it is left to the frames, then.
+    if (!isLent) preparesBetweenFrames = false;
 }
 
 bool Drawing::RehearseAlsoSome() {
@@ -117,6 +120,7 @@ void Drawing::Rehearse(std::span<const Ref<Material>> materials, bool whileStill
 
 void Drawing::RehearseAlso(std::function<bool()> piece) {
     gpu::Reclaim();
+    if (!painter) painter = std::make_unique<WorldPainter>();
     alsoRehearsed.push_back(std::move(piece));
 }
 

@@ -113,7 +113,8 @@ private:
     int coveredFrames = 0;
     bool rehearsesWhileStill = false;
     double lastDrawn = 0;                ///< In real seconds.
-    bool preparesBetweenFrames = false;  ///< Whoever shows the screen calls for it.
+    bool hasAskedToPrepare = false;      ///< Whoever shows the screen calls for it.
+    bool preparesBetweenFrames = false;  ///< Unless the context could not be lent.
     std::deque<std::function<bool()>> alsoRehearsed;
 };
 

@@ -54,15 +54,17 @@ class Loan {
 public:
     ~Loan() { Stop(); }
 
-    void SetBinder(std::function<void(bool attach)> newBind, std::function<void()> newForget) {
+    void SetBinder(std::function<bool(bool attach)> newBind, std::function<void()> newForget) {
         Stop();
         bind = std::move(newBind);
         forgetThread = std::move(newForget);
+        isRefused = false;
     }
 
     bool Lend(std::function<bool()> work) {
-        if (!bind || isOut) return false;
-        bind(false);
+        if (!bind || !work || isOut || isRefused) return false;
+        if (!thread.joinable()) thread = std::thread([this] { Borrow(); });
+        if (!bind(false)) return false;
         holdsContext = false;
         {
             const std::scoped_lock lock(mutex);
@@ -71,7 +73,6 @@ public:
             isWorking = true;
             isOut = true;
         }
-        if (!thread.joinable()) thread = std::thread([this] { Borrow(); });
         changed.notify_all();
         return true;
     }
@@ -127,23 +128,34 @@ private:
             }
             const std::function<bool()> work = std::exchange(piece, {});
             lock.unlock();
-            bind(true);
-            holdsContext = true;
-            try {
-                while (!isWanted && work()) {
-                }
-            } catch (const std::exception& error) {
-                failure = error.what();
+            if (bind(true)) {
+                holdsContext = true;
+                Work(work);
+                bind(false);
+                holdsContext = false;
+            } else {
+                // What is left is done on the game's thread.
+                isRefused = true;
+                failure = "the context cannot be made current on another thread";
             }
-            bind(false);
-            holdsContext = false;
             lock.lock();
             isWorking = false;
             changed.notify_all();
         }
     }
 
-    std::function<void(bool attach)> bind;
+    void Work(const std::function<bool()>& work) {
+        try {
+            while (!isWanted && work()) {
+            }
+        } catch (const std::exception& error) {
+            failure = error.what();
+        } catch (...) {
+            failure = "something that is not an error was thrown";
+        }
+    }
+
+    std::function<bool(bool attach)> bind;
     std::function<void()> forgetThread;
     std::mutex mutex;
     std::condition_variable changed;
@@ -151,6 +163,7 @@ private:
     std::string failure;
     std::atomic<bool> isOut = false;
     std::atomic<bool> isWanted = false;
+    std::atomic<bool> isRefused = false;
     bool isWorking = false;
     bool isStopping = false;
     std::thread thread;
@@ -175,11 +188,11 @@ bool IsAvailable() { return currentContext != 0; }
 
 void SetAvailable(bool available) { currentContext = available ? ++contextsMade : 0; }
 
-void SetContextBinder(std::function<void(bool attach)> bind, std::function<void()> forgetThread) {
+void SetContextBinder(std::function<bool(bool attach)> bind, std::function<void()> forgetThread) {
     TheLoan().SetBinder(std::move(bind), std::move(forgetThread));
 }
 
-void Lend(std::function<bool()> piece) { TheLoan().Lend(std::move(piece)); }
+bool Lend(std::function<bool()> piece) { return TheLoan().Lend(std::move(piece)); }
 bool IsLent() { return TheLoan().IsOut(); }
 void Reclaim() { TheLoan().Reclaim(); }
 bool TryReclaim(bool askBack) { return TheLoan().TryReclaim(askBack); }

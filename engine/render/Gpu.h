@@ -20,16 +20,18 @@ bool IsAvailable();
 /// For the window: a context has been made, or is about to go with all its objects.
 void SetAvailable(bool available);
 
-/// For the window: `bind` makes its context current on the calling thread, or leaves that thread with none;
+/// For the window: `bind` makes its context current on the calling thread, or leaves that thread with none, and says
+/// whether it could;
 /// `forgetThread` lets go of what the window keeps for the calling thread, which is about to end. Null when the window
 /// goes.
-void SetContextBinder(std::function<void(bool attach)> bind, std::function<void()> forgetThread);
+void SetContextBinder(std::function<bool(bool attach)> bind, std::function<void()> forgetThread);
 
 /// The context can be lent to a thread of the engine's own for work that the driver does slowly, while the game's
 /// thread goes on with all that needs no drawing. The work is done in pieces: `piece` is called there until it
 /// returns false, or until the context is wanted back. Every object of this layer takes the context back before it
 /// uses it on the game's thread, which waits for the piece in hand, so the work must touch nothing of the game.
-void Lend(std::function<bool()> piece);
+/// False if it cannot be lent: then nothing is done with the piece.
+bool Lend(std::function<bool()> piece);
 bool IsLent();
 /// Takes the context back, once the piece in hand is done. Does nothing where the context is already.
 void Reclaim();

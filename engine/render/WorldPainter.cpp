@@ -99,7 +99,11 @@ bool WorldPainter::Rehearsal::IsForQuality(int level) const {
     return !shadowed || level > 0;
 }
 
-bool WorldPainter::Rehearsal::MayGoAway() const { return material && (asSprites || !material->texture); }
+bool WorldPainter::Rehearsal::MayGoAway() const {
+    // A sprite is drawn with the built-in dot and the plain material, whose empty texture is told from the dot
+    // without a look at the game's table of instances.
+    return material && (asSprites || !material->texture);
+}
 
 void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds, bool leavesAway) {
     using Clock = std::chrono::steady_clock;

@@ -51,9 +51,8 @@ bool IsClippedAway(const Graphic& graphic, const Surroundings& around) {
 InterfaceDrawing::InterfaceDrawing(const Interface& interface) : interface(interface) {
     Use<Drawing>().OnCollect.Add(this, &InterfaceDrawing::Collect);
     Use<Drawing>().OnOverlay.Add(this, &InterfaceDrawing::DrawOverlay);
-    Use<Drawing>().OnRehearse.Add(this, [this] {
-        if (!std::exchange(isRehearsed, true)) Use<Drawing>().RehearseAlso(painter.Rehearsal());
-    });
+    // Again with each rehearsal, which costs next to nothing once the driver is ready: one may have been cut short.
+    Use<Drawing>().OnRehearse.Add(this, [this] { Use<Drawing>().RehearseAlso(painter.Rehearsal()); });
 }
 
 void InterfaceDrawing::DrawOverlay() {

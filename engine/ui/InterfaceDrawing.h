@@ -48,7 +48,6 @@ private:
 
     const Interface& interface;
     Painter painter;
-    bool isRehearsed = false;  ///< The painter's ways of drawing, once for good.
     std::vector<Sign> signs;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawing.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "tests/support/InterfaceTest.h"
 
@@ -117,6 +119,24 @@ TEST_F(InterfaceDrawingTest, AWorldLabelFacesTheCameraHidesBehindWallsAndFadesAw
     EXPECT_NEAR(Use<Drawing>().Capture().At(64, 36).r, 0.5, 0.05);
     label->fadeFar = 10;
     EXPECT_EQ(At(64, 36), "000000");
+}
+
+TEST_F(InterfaceDrawingTest, ItsWaysOfDrawingAreRehearsedAgainAfterARehearsalWasCutShort) {
+    Make(R"({"components": {"Camera": {"clearColor": "#000"}}})");
+    Use<Interface>();
+    Use<Drawing>().Rehearse({});
+    // As when what asked for it goes, with its world, before the rehearsal is through.
+    Use<Drawing>().EndRehearsal();
+    Use<Drawing>().Rehearse({});
+    for (int frame = 0; frame < 100 && Use<Drawing>().IsRehearsing(); ++frame) Use<Drawing>().Capture();
+    ASSERT_FALSE(Use<Drawing>().IsRehearsing());
+
+    MakeCanvas(R"("Back": {"components": {"Image": {"tint": "#00f"}}},
+                  "Text": {"components": {"Label": {"text": "I", "size": 20}}})");
+    gpu::Drawn() = {};
+    Use<Drawing>().Capture();
+    EXPECT_GT(gpu::Drawn().draws, 0);
+    EXPECT_EQ(gpu::Drawn().programsLinked, 0);
 }
 
 }  // namespace
