@@ -60,11 +60,11 @@ SDL_Window* OpenWindow(Window::Mode mode) {
 }
 
 /// The allocator gives each thread that needs memory at the same time as another an arena of its own, which keeps
-/// what was freed in it. The driver's threads, and the engine's thread that borrows the context, are to share one, so
-/// that the compiler's leftovers in them do not add up.
-void ShareOneArenaBesidesTheGame() {
+/// much of what was freed in it. The driver's threads and the engine's thread that borrows the context are to share
+/// the game's, so that what the shader compiler leaves in them does not add up: the game's work is on one thread.
+void ShareOneArena() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -72,7 +72,7 @@ void ShareOneArenaBesidesTheGame() {
 
 struct Window::Native {
     explicit Native(Mode mode) : video(mode) {
-        ShareOneArenaBesidesTheGame();
+        ShareOneArena();
         if (IsUnseenByAccident()) throw StartupError("There is no display to open a window on.");
         window.reset(OpenWindow(mode));
         if (!window) Fail("no window could be opened");

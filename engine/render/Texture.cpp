@@ -17,35 +17,6 @@ void MultiplyByAlpha(std::vector<std::uint8_t>& rgba) {
     }
 }
 
-/// Each level half the size of the one before, down to a single texel, every texel the mean of those that it covers:
-/// what a driver would make of it, without first compiling shaders to do it with.
-void UploadSmallerLevels(std::vector<std::uint8_t> level, Int2 size, int channels) {
-    const GLint internal = channels == 4 ? GL_RGBA8 : GL_R8;
-    const GLenum layout = channels == 4 ? GL_RGBA : GL_RED;
-    for (int number = 1; size.x > 1 || size.y > 1; ++number) {
-        const Int2 smaller = glm::max(size / 2, 1);
-        std::vector<std::uint8_t> next(static_cast<std::size_t>(smaller.x) * smaller.y * channels);
-        const auto at = [&](int x, int y, int channel) {
-            return level[(static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x + std::min(x, size.x - 1)) *
-                             channels +
-                         channel];
-        };
-        for (int y = 0; y < smaller.y; ++y) {
-            for (int x = 0; x < smaller.x; ++x) {
-                for (int channel = 0; channel < channels; ++channel) {
-                    const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                    at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
-                    next[(static_cast<std::size_t>(y) * smaller.x + x) * channels + channel] =
-                        static_cast<std::uint8_t>((sum + 2) / 4);
-                }
-            }
-        }
-        glTexImage2D(GL_TEXTURE_2D, number, internal, smaller.x, smaller.y, 0, layout, GL_UNSIGNED_BYTE, next.data());
-        level = std::move(next);
-        size = smaller;
-    }
-}
-
 void SetWrap(Texture::Wrap wrap) {
     const GLint mode = wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -112,7 +83,6 @@ void Texture::Bind(int unit, Wrap wrap) {
 
 void Texture::Upload() {
     const int rowBytes = size.x * Channels();
-    const bool isWhole = firstStaleRow == 0 && endOfStaleRows == size.y;
     std::vector rows =
         keepsCopy ? std::vector(bytes.begin() + firstStaleRow * rowBytes, bytes.begin() + endOfStaleRows * rowBytes)
                   : std::exchange(bytes, {});
@@ -122,7 +92,7 @@ void Texture::Upload() {
                     format == Format::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, rows.data());
     endOfStaleRows = 0;
     if (!hasMipmaps) return;
-    isWhole ? UploadSmallerLevels(std::move(rows), size, Channels()) : glGenerateMipmap(GL_TEXTURE_2D);
+    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
