@@ -22,6 +22,16 @@ protected:
     void At(double rate) { frameSeconds = 1 / rate; }
     using CharacterTest::At;
 
+    /// At that rate, from rest on the ground at the origin. The height that it takes off from.
+    float JumpAt(double rate) {
+        At(rate);
+        Teleport({});
+        Step(3);
+        const float ground = At().y;
+        InputFeed::KeyPress(Key::Space);
+        return ground;
+    }
+
     /// The highest it gets once it has left the ground and before it is on it again.
     float Peak(double seconds = 3) {
         EXPECT_TRUE(AdvanceUntil([&] { return !hero->IsGrounded; }, 0.5));
@@ -43,11 +53,7 @@ TEST_F(FrameRateTest, AJumpClimbsAsHighAtEveryRate) {
     Spawn(Jumps);
     for (const double rate : Rates) {
         SCOPED_TRACE(rate);
-        At(rate);
-        Teleport({});
-        Step(3);
-        const float ground = At().y;
-        InputFeed::KeyPress(Key::Space);
+        const float ground = JumpAt(rate);
         EXPECT_NEAR(Peak() - ground, 2.017f, 0.005f);
     }
 }
@@ -128,10 +134,7 @@ TEST_F(FrameRateTest, AHeadThatHitsACeilingComesStraightDown) {
     Spawn(Jumps);
     for (const double rate : Rates) {
         SCOPED_TRACE(rate);
-        At(rate);
-        Teleport({});
-        Step(3);
-        InputFeed::KeyPress(Key::Space);
+        JumpAt(rate);
         // 0.06 s up to the ceiling and 0.2 s down from it.
         EXPECT_LT(Peak(0.3), 0.61f);
     }

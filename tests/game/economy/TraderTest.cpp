@@ -42,6 +42,12 @@ protected:
     static int CountAtHome(const std::string& id) {
         return PlayerHouse()->CountWorker([&](const WorkerSlotKVT& slot) { return slot.Worker()->Data->ID == id; });
     }
+    /// After the game is killed and started again, the reward is in that many slots and in no hands.
+    void ExpectAtHomeAfterAKill(const std::string& reward, int count) {
+        KillAndBoot();
+        EXPECT_EQ(CountAtHome(reward), count);
+        EXPECT_FALSE(Carried());
+    }
 
     Ref<Trader> trader;
 };
@@ -99,17 +105,13 @@ TEST_F(Trading, ARewardWithoutAVariantOrTooLowOnTheLadderIsNotOffered) {
 TEST_F(Trading, ARewardCutOffOnTheWayHomeStandsInAFreeSlotAndOnlyOnce) {
     TradeFor(9);
     const std::string reward = Carried()->Data->ID;
-    KillAndBoot();
-    EXPECT_EQ(CountAtHome(reward), 1);
-    EXPECT_FALSE(Carried());
+    ExpectAtHomeAfterAKill(reward, 1);
     EXPECT_EQ(PlayerHouse()->GetUsingSlots().size(), 1u) << "the two that paid are gone";
     EXPECT_EQ(Money(), 50);
     EXPECT_EQ(Trader::TotalPaid().ToDouble(), 100);
     EXPECT_EQ(CurrentWorld()->AllWorkers->GetData(reward)->OwnCount(), 1);
 
-    KillAndBoot();
-    EXPECT_EQ(CountAtHome(reward), 1);
-    EXPECT_FALSE(Carried());
+    ExpectAtHomeAfterAKill(reward, 1);
 }
 
 TEST_F(Trading, WithNoFreeSlotARewardIsCarriedAgainUntilItIsHome) {
@@ -126,9 +128,7 @@ TEST_F(Trading, WithNoFreeSlotARewardIsCarriedAgainUntilItIsHome) {
     PlayerHouse()->GetUsingSlots().front()->SellWorker();
     Teleport(Flat(PlayerHouse()->Object().GetComponentInChildren<StealTriggerKVT>()->Position()) + axis::Up * 0.5f);
     ASSERT_FALSE(Carried());
-    KillAndBoot();
-    EXPECT_EQ(CountAtHome(reward), 1);
-    EXPECT_FALSE(Carried());
+    ExpectAtHomeAfterAKill(reward, 1);
 }
 
 TEST_F(Trading, ARewardSoldOnTheWayHomeIsGoneForGood) {
@@ -137,9 +137,7 @@ TEST_F(Trading, ARewardSoldOnTheWayHomeIsGoneForGood) {
     const double price = Carried()->Data->UpgradePrice.ToDouble();
     Scenes::FindAll<SellWorkerButtonKVT>().at(0)->ClickSell();
     Step();
-    KillAndBoot();
-    EXPECT_EQ(CountAtHome(reward), 0);
-    EXPECT_FALSE(Carried());
+    ExpectAtHomeAfterAKill(reward, 0);
     EXPECT_EQ(Money(), 50 + price);
 }
 
