@@ -168,11 +168,12 @@ void SimpleCharacterControllerKVT::AfterMove(float risen) {
         fallVelocity = std::min(fallVelocity, 0.0f);
         envForce.y = std::min(envForce.y, 0.0f);
     }
-    // Touching down within the frame, it has only gained the speed of the height it fell.
+    // Touching down within the frame, it has only gained the speed of the height it fell. One that was put down
+    // at rest, or lifted onto the ground, fell no height, and is pressed to it as one that stands there.
     if (!IsGrounded && IsFallingFreely() && fallVelocity < 0 && controller->IsGrounded()) {
         const float speed =
             -std::sqrt(std::max(frameFall->start * frameFall->start - 2 * configs->Gravity * risen, 0.0f));
-        fallVelocity = std::clamp(speed, configs->MinFallVelocity, 0.0f);
+        fallVelocity = speed < 0 ? std::max(speed, configs->MinFallVelocity) : RestingFallVelocity;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "controller/GravityAbilities.h"
 #include "controller/Platforms.h"
@@ -115,6 +116,8 @@ TEST_F(FrameRateTest, ASpringLaunchesOnceWithItsForceAtEveryRate) {
         At(rate);
         Teleport({});
         Step(3);
+        // Put down from the last bounce, it has landed on the floor.
+        landings.clear();
         Steer(0, 1);
         ASSERT_TRUE(AdvanceUntil([&] { return hero->fallVelocity > 0; }, 1));
         Steer(0, 0);
@@ -125,8 +128,8 @@ TEST_F(FrameRateTest, ASpringLaunchesOnceWithItsForceAtEveryRate) {
         ASSERT_TRUE(AdvanceUntil([&] { return hero->fallVelocity > 0; }, 1));
         // It is launched where the probe finds the pad, up to 0.13 above it.
         EXPECT_NEAR(Peak(), 0.11f + 1.667f + 0.065f, 0.07f) << "fell on";
+        EXPECT_THAT(landings, IsEmpty());
     }
-    EXPECT_THAT(landings, IsEmpty());
 }
 
 TEST_F(FrameRateTest, AHeadThatHitsACeilingComesStraightDown) {
@@ -137,6 +140,58 @@ TEST_F(FrameRateTest, AHeadThatHitsACeilingComesStraightDown) {
         JumpAt(rate);
         // 0.06 s up to the ceiling and 0.2 s down from it.
         EXPECT_LT(Peak(0.3), 0.61f);
+    }
+}
+
+TEST_F(FrameRateTest, ACharacterMovedInMidAirLandsAndJumpsAgainAtEveryRate) {
+    const auto lift = AddBlock({18, -1, -2}, {22, 0, 2});
+    Spawn(Jumps);
+    // Each takes the character in the rise of a jump and leaves it on the ground at rest, if it lands.
+    const struct {
+        const char* how;
+        Vec3 from;
+        std::function<void()> move;
+    } moves[] = {
+        {"put on the ground", {}, [&] { Teleport({5, 0, 0}); }},
+        {"parked, put on the ground and woken",
+         {},
+         [&] {
+             Teleport({9999, 0, 0});
+             hero->Deactive();
+             Step();
+             Teleport({5, 0, 0});
+             hero->Active();
+         }},
+        {"lifted by rising ground",
+         {20, 0, 0},
+         [&] {
+             // It catches up with the rise and stops at a ledge above the top of the jump.
+             while (lift->Object().Position().y < 2) {
+                 lift->Object().SetPosition(lift->Object().Position() + Vec3{0, 8 * frameSeconds, 0});
+                 Step();
+             }
+         }},
+    };
+    for (const double rate : {30, 60, 144}) {
+        At(rate);
+        for (const auto& move : moves) {
+            SCOPED_TRACE(testing::Message() << rate << " a second, " << move.how);
+            lift->Object().SetPosition({20, -0.5f, 0});
+            Teleport(move.from);
+            Step(3);
+            InputFeed::KeyPress(Key::Space);
+            Advance(0.2);
+            ASSERT_FALSE(hero->IsGrounded);
+            move.move();
+            if (!AdvanceUntil([&] { return hero->IsGrounded; }, 0.5)) {
+                ADD_FAILURE() << "it never lands";
+                continue;
+            }
+            Step(3);
+            const float ground = At().y;
+            InputFeed::KeyPress(Key::Space);
+            EXPECT_NEAR(Peak() - ground, 2.017f, 0.005f);
+        }
     }
 }
 
