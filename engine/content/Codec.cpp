@@ -31,12 +31,16 @@ void ReadValue(const Json& json, Vec4& value) { ReadVector(json, value); }
 void ReadValue(const Json& json, Quat& value) { value = FromEuler(Decode<Vec3>(json)); }
 
 void ReadValue(const Json& json, int& value) {
-    if (!std::in_range<int>(json.AsInteger())) throw ContentError("the number is too large");
+    if (!std::in_range<int>(json.AsInteger())) {
+        throw ContentError(fmt::format("expected a whole number of 32 bits, found {}", json.Dump()));
+    }
     value = static_cast<int>(json.AsInteger());
 }
 
 void ReadValue(const Json& json, float& value) {
-    if (std::abs(json.AsNumber()) > std::numeric_limits<float>::max()) throw ContentError("the number is too large");
+    if (std::abs(json.AsNumber()) > std::numeric_limits<float>::max()) {
+        throw ContentError(fmt::format("expected a number within a float's range, found {}", json.Dump()));
+    }
     value = static_cast<float>(json.AsNumber());
 }
 

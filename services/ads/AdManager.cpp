@@ -1,6 +1,11 @@
 // Start-up, the banner and the rectangle. The ads that fill the screen are in AdManagerFullScreen.cpp.
 #include "services/ads/AdManager.h"
 
+#include <optional>
+
+#include "engine/content/Codec.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/System.h"
 #include "foundation/core/NQLogger.h"
@@ -17,6 +22,17 @@ const Register<AdManager> classes;
 
 constexpr float TabletBannerWidth = 800;
 constexpr float PhoneBannerWidth = 350;
+
+/// The record that remote configuration holds under `key`, or none with a warning that says where it goes wrong.
+std::optional<AdsRemoteSetting> FetchedRecord(std::string_view key, std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        return Decode<AdsRemoteSetting>(Json::Parse(text));
+    } catch (const ContentError& error) {
+        Log::Warning("[Ad Manager] Refused {}: {}", key, error.what());
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -93,7 +109,7 @@ void AdManager::OnRemoteConfig() {
         // The publisher has taken the record back, or never sent one: the shipped record is in force again.
         RemoteSettings = shippedSettings;
         Prefs::DeleteKey(AdsRemoteSetting::StoredKey);
-    } else if (const std::optional<AdsRemoteSetting> fetched = FromJsonText<AdsRemoteSetting>(text)) {
+    } else if (const std::optional<AdsRemoteSetting> fetched = FetchedRecord(key, text)) {
         RemoteSettings = fetched->Bounded(RemoteSettings);
         PlayerPrefsExtension::SetValue(AdsRemoteSetting::StoredKey, RemoteSettings);
     } else {

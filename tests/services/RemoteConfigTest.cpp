@@ -152,6 +152,32 @@ TEST_F(RemoteConfigTest, APacingFieldOutsideItsRangeKeepsTheValueInForce) {
     EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 60) << "a stored copy is held to the same ranges";
 }
 
+TEST_F(RemoteConfigTest, APacingRecordRefusedWholeIsNamedInAWarningWithItsFieldAndValue) {
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    // Each value as the warning shows it.
+    const Case cases[] = {{"MaxClickBanner", "3000000000"}, {"MaxTimeLoadAOAInStart", "1e+39"},
+                          {"TimeBetweenShowFull", "60.7"},  {"IsShowBanner", "\"no\""},
+                          {"IsShowAOA", R"({"on":true})"},  {"TimeDelayInterAfterAOA", "[20]"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.field << " " << test.value);
+        folder.Write(
+            "remote-config.json",
+            fmt::format(R"({{"test_android": {{"TimeBetweenShowFull": 120, "{}": {}}}}})", test.field, test.value));
+        Launch("");
+        TakeWarnings();
+        AwaitFetch();
+        EXPECT_EQ(manager->RemoteSettings.TimeBetweenShowFull, 60);
+        EXPECT_FALSE(Prefs::Has(AdsRemoteSetting::StoredKey));
+        const std::vector<std::string> warnings = TakeWarnings();
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("test_android"),
+                                                                  testing::HasSubstr(test.field),
+                                                                  testing::HasSubstr(test.value))));
+    }
+}
+
 TEST_F(RemoteConfigTest, AKeyThatTheRemoteValuesNoLongerHoldReturnsToTheShippedValue) {
     folder.Write("remote-config.json", R"({"level": 7, "greeting": "yo"})");
     Launch("");

@@ -43,6 +43,7 @@ EngineTest::EngineTest() {
     Log::SetSink([this](LogLevel level, std::string_view text) {
         lines.emplace_back(text);
         if (level == LogLevel::Error) errors.emplace_back(text);
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
     });
     options.clock = clock;
     options.seed = 1;
@@ -98,6 +99,8 @@ Ref<SceneObject> EngineTest::Make(std::string_view json) {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors, {}); }
+
+std::vector<std::string> EngineTest::TakeWarnings() { return std::exchange(warnings, {}); }
 
 bool EngineTest::WasLogged(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });

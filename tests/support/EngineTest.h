@@ -80,6 +80,8 @@ protected:
 
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors();
+    /// The warnings logged since the last call.
+    std::vector<std::string> TakeWarnings();
     /// Whether some line of any level has held this text.
     bool WasLogged(std::string_view text) const;
 
@@ -92,5 +94,6 @@ protected:
 private:
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
     int contentCount = 0;
 };
