@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "foundation/core/ListExtensionKVT.h"
@@ -45,6 +46,7 @@ void Trader::OnUpdate() {
 
 Routine Trader::IEWaitHouse() {
     co_await Until([] { return CurrentWorld() && PlayerHouse(); });
+    KeepTotalPaidFromTheStart();
     Refresh();
 }
 
@@ -107,12 +109,23 @@ namespace {
 std::string TotalPaidKey() { return "money_traded_" + CurrentWorld()->ID; }
 }  // namespace
 
-BigNumberKVT Trader::TotalPaid() { return PlayerPrefsExtension::GetBigNumber(TotalPaidKey()); }
+std::optional<BigNumberKVT> Trader::TotalPaid() {
+    if (!Prefs::Has(TotalPaidKey())) return std::nullopt;
+    return PlayerPrefsExtension::GetBigNumber(TotalPaidKey());
+}
+
+void Trader::KeepTotalPaidFromTheStart() {
+    if (!Prefs::Has(TotalPaidKey()) && CurrentWorld()->TotalMoneyEarned().IsZero()) {
+        PlayerPrefsExtension::SetBigNumber(TotalPaidKey(), BigNumberKVT::Zero());
+    }
+}
 
 void Trader::TradeSuccess(TradeData data) {
     Track("trade_success", {{"id", data.RewardWorker->ID}});
     data.SpendRequirement();
-    PlayerPrefsExtension::SetBigNumber(TotalPaidKey(), TotalPaid() + data.Price);
+    if (const std::optional<BigNumberKVT> paid = TotalPaid()) {
+        PlayerPrefsExtension::SetBigNumber(TotalPaidKey(), *paid + data.Price);
+    }
     std::erase_if(testData, [&](const TradeData& offer) { return offer.RewardWorker->HasSameID(*data.RewardWorker); });
     Player()->workerCollector->CollectPaid(WorkerKVT::Create(data.RewardWorker));
     CheckRequirement();

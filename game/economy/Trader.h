@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,9 @@ public:
     /// Takes the price, withdraws every offer of that reward, and has the player carry it, paid for.
     void TradeSuccess(TradeData data);
     /// All the money that the player has paid for trades in the current world, kept under "money_traded_" + its ID
-    /// so that the books can be checked.
-    static BigNumberKVT TotalPaid();
+    /// so that the books can be checked. None for a world that had earned money before the total was kept, whose
+    /// trades may have paid what nobody counted.
+    static std::optional<BigNumberKVT> TotalPaid();
 
     void OnStart() override;
     void OnUpdate() override;
@@ -49,6 +51,8 @@ public:
     Callback<float> OnUpdateTime;  ///< Seconds to the next draw, each frame.
 
 private:
+    /// A world that has earned nothing yet has paid for no trade, so its total can be kept from here on.
+    static void KeepTotalPaidFromTheStart();
     Routine IEWaitHouse();
     Routine IECountDown();
 

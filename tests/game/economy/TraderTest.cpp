@@ -108,7 +108,7 @@ TEST_F(Trading, ARewardCutOffOnTheWayHomeStandsInAFreeSlotAndOnlyOnce) {
     ExpectAtHomeAfterAKill(reward, 1);
     EXPECT_EQ(PlayerHouse()->GetUsingSlots().size(), 1u) << "the two that paid are gone";
     EXPECT_EQ(Money(), 50);
-    EXPECT_EQ(Trader::TotalPaid().ToDouble(), 100);
+    EXPECT_EQ(Trader::TotalPaid().value().ToDouble(), 100);
     EXPECT_EQ(CurrentWorld()->AllWorkers->GetData(reward)->OwnCount(), 1);
 
     ExpectAtHomeAfterAKill(reward, 1);
@@ -159,7 +159,7 @@ TEST_F(Trading, ATradeWhileCarryingTakesNothingAndSaysWhy) {
     EXPECT_EQ(Money(), 150);
     EXPECT_EQ(PlayerHouse()->GetUsingSlots().size(), 2u);
     EXPECT_EQ(trader->testData.size(), 1u);
-    EXPECT_EQ(Trader::TotalPaid().ToDouble(), 0);
+    EXPECT_EQ(Trader::TotalPaid().value().ToDouble(), 0);
 }
 
 }  // namespace
