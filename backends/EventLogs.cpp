@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -18,21 +18,16 @@ EventFile::EventFile(std::string_view name) {
 
 void EventFile::Append(std::string_view event, Json::Object parameters) {
     if (path.empty()) return;
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) >= MostBytes && !error)
+    PlainFile file(path, {.isAppending = true});
+    if (file.IsOpen() && file.Size() >= MostBytes) {
+        std::error_code error;
         std::filesystem::rename(path, path + ".1", error);
-
-    // Only a plain file is opened: opening a pipe or a device in its place would keep the game waiting.
-    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
-    std::ofstream file;
-    if (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found) {
-        const double time = std::round(Time::RealNow() * 1000) / 1000;
-        const Json line = Json::Object{{"time", time}, {"name", event}, {"params", std::move(parameters)}};
-        file.open(path, std::ios::app);
-        file << line.Dump() << '\n' << std::flush;
+        file = PlainFile(path, {.isAppending = true});
     }
-    if (!file.is_open() || !file) {
-        if (!std::exchange(hasWarned, true)) Log::Warning("Cannot write to {}; its events are lost.", path);
+    const double time = std::round(Time::RealNow() * 1000) / 1000;
+    const Json line = Json::Object{{"time", time}, {"name", event}, {"params", std::move(parameters)}};
+    if (!file.Write(line.Dump() + '\n') && !std::exchange(hasWarned, true)) {
+        Log::Warning("Cannot write to {}; its events are lost.", path);
     }
 }
 

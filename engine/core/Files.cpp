@@ -4,45 +4,100 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-class Handle {
-public:
-    explicit Handle(int descriptor) : descriptor(descriptor) {}
-    ~Handle() {
-        if (descriptor >= 0) close(descriptor);
+FileKind KindOfFailure(int error) {
+    switch (error) {
+        case ENOENT:
+            return FileKind::Missing;
+        case ELOOP:   // a link, where links are refused
+        case ENXIO:   // a socket, or a pipe that nobody reads
+        case EISDIR:  // a folder opened for writing
+            return FileKind::NotPlain;
+        default:
+            return FileKind::Unusable;
     }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    int Get() const { return descriptor; }
-
-private:
-    int descriptor;
-};
+}
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {
+PlainFile::PlainFile(const std::string& path, FileOpening opening) {
     // Not waiting, a pipe opens at once, and is then turned away.
-    const Handle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    int flags = O_NONBLOCK | O_CLOEXEC | (opening.isLinkRefused ? O_NOFOLLOW : 0);
+    flags |= opening.isAppending ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY;
+    descriptor = open(path.c_str(), flags, 0666);
+    if (descriptor < 0) {
+        kind = KindOfFailure(errno);
+        return;
+    }
     struct stat facts{};
-    if (file.Get() < 0 || fstat(file.Get(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+    kind = fstat(descriptor, &facts) != 0 ? FileKind::Unusable
+           : S_ISREG(facts.st_mode)       ? FileKind::Plain
+                                          : FileKind::NotPlain;
+    if (kind != FileKind::Plain) close(std::exchange(descriptor, -1));
+}
 
-    std::string bytes(std::min<std::size_t>(facts.st_size, mostBytes), '\0');
+PlainFile::~PlainFile() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+PlainFile::PlainFile(PlainFile&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1)), kind(std::exchange(other.kind, FileKind::Missing)) {}
+
+PlainFile& PlainFile::operator=(PlainFile&& other) noexcept {
+    if (this == &other) return *this;
+    if (descriptor >= 0) close(descriptor);
+    descriptor = std::exchange(other.descriptor, -1);
+    kind = std::exchange(other.kind, FileKind::Missing);
+    return *this;
+}
+
+std::uintmax_t PlainFile::Size() const {
+    struct stat facts{};
+    return descriptor >= 0 && fstat(descriptor, &facts) == 0 ? static_cast<std::uintmax_t>(facts.st_size) : 0;
+}
+
+std::optional<std::string> PlainFile::Read(std::size_t mostBytes) const {
+    if (!IsOpen() || Size() > mostBytes) return std::nullopt;
+    // One byte more than the size tells of a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(Size()) + 1, '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = read(file.Get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t got = read(descriptor, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
+    if (done > mostBytes) return std::nullopt;
     bytes.resize(done);
+    return bytes;
+}
+
+bool PlainFile::Write(std::string_view bytes) const {
+    if (!IsOpen()) return false;
+    while (!bytes.empty()) {
+        const ssize_t done = write(descriptor, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {
+    const PlainFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
+    std::optional<std::string> bytes = file.Read(mostBytes);
+    if (!bytes && file.Size() > mostBytes) {
+        Log::Warning("{} is ignored: it holds more than {} KB", path, mostBytes >> 10);
+    }
     return bytes;
 }
 

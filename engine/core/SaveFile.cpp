@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -97,19 +98,7 @@ bool Exists(const std::string& file) {
 }
 
 /// A folder, a pipe or a device in a file's place would hang or mislead the reader, and is never a save.
-bool IsOddThing(const std::string& file) {
-    std::error_code ignored;
-    switch (fs::status(file, ignored).type()) {
-        case fs::file_type::directory:
-        case fs::file_type::fifo:
-        case fs::file_type::socket:
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return true;
-        default:
-            return false;
-    }
-}
+bool IsOddThing(const std::string& file) { return PlainFile(file).Kind() == FileKind::NotPlain; }
 
 bool HasOddThings(const std::string& file) {
     return IsOddThing(file) || IsOddThing(file + "-wal") || IsOddThing(file + "-shm");

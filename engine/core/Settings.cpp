@@ -12,10 +12,14 @@
 namespace engine::Settings {
 namespace {
 
+/// The player's own file holds a few addresses and keys; one far larger is no settings file.
+constexpr std::size_t MostBytes = 1 << 20;
+
 struct Values : System {
     Values() {
         Take(Resources::ReadFile("settings.json"));
-        if (!Application::DataFolder().empty()) Take(ReadWholeFile(Application::DataFolder() + "/settings.json"));
+        if (!Application::DataFolder().empty())
+            Take(ReadWholeFile(Application::DataFolder() + "/settings.json", MostBytes));
     }
 
     void Take(const std::optional<std::string>& file) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/Prefs.h"
 #include "engine/core/Settings.h"
 #include "foundation/core/PlayerPrefsExtension.h"
@@ -239,6 +241,15 @@ TEST_F(RemoteConfigTest, AServiceThatCannotRunLeavesTheStoredCopiesAndHoldsAllEv
     EXPECT_FALSE(RemoteConfigManager::HasArrived());
     EXPECT_EQ(tuning->level, 4);
     EXPECT_EQ(folder.Read("analytics.jsonl"), "");
+}
+
+TEST_F(RemoteConfigTest, ALocalFileTooLargeToBeRemoteValuesIsRefusedWithAWarning) {
+    folder.Write("remote-config.json", R"({"level": 7})");
+    std::filesystem::resize_file(folder.Path() + "/remote-config.json", std::uintmax_t{64} << 30);
+    Launch("");
+    AwaitFetch();
+    EXPECT_EQ(tuning->level, 2);
+    EXPECT_TRUE(WasLogged("remote-config.json is ignored: it holds more than"));
 }
 
 TEST_F(RemoteConfigTest, ABadAnswerCompletesOnTheValuesOfTheLastGoodOne) {

@@ -257,4 +257,12 @@ TEST_F(Saves, ThePlayersSettingsOverrideTheShippedOnes) {
     EXPECT_EQ(Settings::Get("c"), "");
 }
 
+TEST_F(Saves, SettingsTooLargeToBeSettingsAreRefusedWithAWarning) {
+    Resources::AddFile("settings.json", R"({"a": "shipped"})");
+    folder.Write("settings.json", R"({"a": "own"})");
+    std::filesystem::resize_file(In("settings.json"), std::uintmax_t{64} << 30);
+    EXPECT_EQ(Settings::Get("a"), "shipped");
+    EXPECT_TRUE(WasLogged("settings.json is ignored: it holds more than"));
+}
+
 }  // namespace
