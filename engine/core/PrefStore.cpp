@@ -26,6 +26,10 @@ PrefStore::PrefStore() {
     values = file.emplace(Application::DataFolder()).Load();
     RunIn(Phase::Commit, [this] {
         if (Time::RealNow() >= retryTime) Commit();
+        // Standing still, the game has time to spare for the disk, and a phone may end it at any moment.
+        const bool isStill = Application::IsSuspended() || Time::Scale() == 0;
+        if (isStill && !wasStill) file->FoldBack();
+        wasStill = isStill;
     });
 }
 

@@ -26,6 +26,7 @@ private:
     std::set<std::string, std::less<>> unsaved;
     double retryTime = 0;
     bool isFailing = false;
+    bool wasStill = false;  ///< Whether the game was suspended or paused in the last frame.
 };
 
 }  // namespace engine

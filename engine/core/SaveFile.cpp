@@ -24,10 +24,11 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int LockPatienceMs = 500;
 
-/// The journal is folded back into the file at about this size, and cut back to it, so that the save needs little
-/// room beside its own: left to itself it grows to 4 MB, which a nearly full phone does not have.
-constexpr int JournalPages = 32;
-constexpr int JournalBytes = JournalPages * 4096;
+/// During play the journal is folded back into the file only once it holds this many pages (1 MB), since a fold
+/// waits for the disk three times. Left to SQLite it would grow to 4 MB, which a nearly full phone does not have.
+constexpr int JournalMostPages = 256;
+/// A journal that was folded back is cut back to this size as it starts anew.
+constexpr int JournalKeptBytes = 32 * 4096;
 
 Connection Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
@@ -99,6 +100,23 @@ bool Exists(const std::string& file) {
 
 /// A folder, a pipe or a device in a file's place would hang or mislead the reader, and is never a save.
 bool IsOddThing(const std::string& file) { return PlainFile(file).Kind() == FileKind::NotPlain; }
+
+/// Whether the connection's last failure was for want of room on the device. A write cut short is taken for one:
+/// SQLite does not always keep the reason, and a file that may not grow (over a quota, say) is one.
+bool LackedRoom(sqlite3* database) {
+    switch (sqlite3_extended_errcode(database)) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_SHMSIZE:
+            return true;
+        default: {
+            const int code = sqlite3_errcode(database);
+            const int error = sqlite3_system_errno(database);
+            return (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
+                   (error == ENOSPC || error == EDQUOT || error == EFBIG);
+        }
+    }
+}
 
 bool HasOddThings(const std::string& file) {
     return IsOddThing(file) || IsOddThing(file + "-wal") || IsOddThing(file + "-shm");
@@ -208,12 +226,22 @@ bool SaveFile::Connect() {
     fs::create_directories(folder, ignored);
     if (HasOddThings(path) || !HoldFolder()) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The count takes the place of SQLite's own fold-back, which would wait for the disk every few commits.
+    journalPages = 0;
+    sqlite3_wal_hook(
+        database.get(),
+        [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<SaveFile*>(self)->journalPages = pages;
+            return SQLITE_OK;
+        },
+        this);
     const std::string setUp = fmt::format(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
-        "PRAGMA journal_size_limit = {}; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
-        JournalPages, JournalBytes);
-    if (!Execute(database.get(), setUp.c_str())) database.reset();
-    return database != nullptr;
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+        JournalKeptBytes);
+    if (Execute(database.get(), setUp.c_str())) return true;
+    database.reset();
+    return false;
 }
 
 bool SaveFile::HoldFolder() {
@@ -237,10 +265,29 @@ void SaveFile::KeepGoodCopy() {
 bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys) {
     const bool isNewConnection = !database;
     if (!Connect()) return false;
-    if (Commit(values, isNewConnection ? nullptr : &keys)) return true;
+    const auto* changed = isNewConnection ? nullptr : &keys;
+    bool isWritten = Commit(values, changed);
+    if (!isWritten && LackedRoom(database.get()) && journalPages > 0) {
+        // Folded back, the journal starts again at its beginning, in room that it already has.
+        Execute(database.get(), "ROLLBACK");
+        FoldBack();
+        isWritten = Commit(values, changed);
+    }
+    if (isWritten) {
+        if (journalPages >= JournalMostPages) FoldBack();
+        return true;
+    }
     // Closing rolls back, and the next try sees the file's permissions anew.
     database.reset();
     return false;
+}
+
+void SaveFile::FoldBack() {
+    if (!database || journalPages == 0) return;
+    int logged = 0;
+    int folded = 0;
+    const int status = sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+    if (status == SQLITE_OK && folded == logged) journalPages = 0;
 }
 
 bool SaveFile::Commit(const SavedValues& values, const std::set<std::string, std::less<>>* keys) {

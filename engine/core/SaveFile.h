@@ -29,6 +29,9 @@ public:
     /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock. After a failure,
     /// the next write that works holds all of `values` and nothing else, since the file it reaches may be a new one.
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
+    /// Folds the journal back into the file, as far as it can without waiting for a lock. This waits for the disk,
+    /// so it is for when the game stands still; during play a write does it once the journal has grown large.
+    void FoldBack();
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -50,6 +53,7 @@ private:
     std::string goodCopy;
     int folderLock = -1;  ///< The folder itself is locked, so no file in it can be taken away to fool a second copy.
     Database database;
+    int journalPages = 0;         ///< Written since the journal was last folded back.
     bool isStillDamaged = false;  ///< The damaged file could not be moved, so nothing is written to it.
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SaveFile.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -37,7 +38,23 @@ protected:
     Saves() { UseDataFolder(); }
 
     std::string In(std::string_view file) const { return folder.Path() + "/" + std::string(file); }
+    /// What the file itself holds under the key, without its journal: what has been folded back into it.
+    int FoldedBack(const char* key) const;
 };
+
+int Saves::FoldedBack(const char* key) const {
+    const std::string copy = In("folded.db");
+    std::filesystem::copy_file(In("save.db"), copy, std::filesystem::copy_options::overwrite_existing);
+    sqlite3* database = nullptr;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_open_v2(copy.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+    const int value = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return value;
+}
 
 TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
     Prefs::SetInt("int", -3);
@@ -126,6 +143,45 @@ TEST_F(Saves, TheSaveKeepsWorkingInLittleRoom) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("slot 11"), 600);
     EXPECT_EQ(Prefs::GetString("record 199"), fmt::format("{:090}", 599));
+}
+
+TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIsLarge) {
+    Prefs::SetInt("money", 1);
+    Restart();
+    // A minute of play, with a write each second.
+    for (int second = 2; second <= 60; ++second) {
+        Prefs::SetInt("money", second);
+        Advance(1);
+    }
+    EXPECT_EQ(FoldedBack("money"), 1);
+    Time::SetScale(0);
+    Step();
+    EXPECT_EQ(FoldedBack("money"), 60) << "while a popup holds the game";
+    Prefs::SetInt("money", 61);
+    Step(5);
+    EXPECT_EQ(FoldedBack("money"), 60) << "once only";
+    Time::SetScale(1);
+
+    Prefs::SetInt("money", 62);
+    Step();
+    Application::Suspend();
+    Step();
+    EXPECT_EQ(FoldedBack("money"), 62) << "behind an ad, or in the background";
+    Application::Resume();
+
+    // Written every frame for half a minute, the journal is folded back now and then.
+    std::uintmax_t largest = 0;
+    for (int frame = 1; frame <= 1800; ++frame) {
+        Prefs::SetInt("money", 100 + frame);
+        Prefs::SetString(fmt::format("record {}", frame % 50), std::string(500, 'x'));
+        Step();
+        largest = std::max(largest, std::filesystem::file_size(In("save.db-wal")));
+    }
+    EXPECT_GT(FoldedBack("money"), 1600);
+    EXPECT_GT(largest, 900'000u) << "not before it is large";
+    EXPECT_LT(largest, 1'500'000u);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 1900);
 }
 
 TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
