@@ -30,6 +30,9 @@ constexpr int JournalMostPages = 256;
 /// A journal that was folded back is cut back to this size as it starts anew.
 constexpr int JournalKeptBytes = 32 * 4096;
 
+/// Beside a file, SQLite keeps these of its own.
+constexpr std::string_view SideFiles[] = {"-journal", "-wal", "-shm"};
+
 Connection Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
     sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -118,8 +121,22 @@ bool LackedRoom(sqlite3* database) {
     }
 }
 
-bool HasOddThings(const std::string& file) {
-    return IsOddThing(file) || IsOddThing(file + "-wal") || IsOddThing(file + "-shm");
+/// What is not a plain file in place of one of SQLite's own beside `file` holds nothing of the save, but would hang
+/// or stop SQLite, so it is moved out of the way. False if it cannot be.
+bool SetAsideOddSideFiles(const std::string& file) {
+    for (const std::string_view side : SideFiles) {
+        const std::string sideFile = file + std::string(side);
+        if (PlainFile(sideFile, {.isLinkRefused = true}).Kind() != FileKind::NotPlain) continue;
+        std::string aside;
+        std::error_code error;
+        for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
+             ++number)
+            aside = fmt::format("{}.not-a-file-{}", sideFile, number);
+        fs::rename(sideFile, aside, error);
+        if (error) return false;
+        Log::Warning("{} is not a plain file, and was set aside as {}", sideFile, aside);
+    }
+    return true;
 }
 
 /// Locks the folder itself, so that no file in it can be taken away to let a second copy in. None if another copy
@@ -181,7 +198,8 @@ SavedValues SaveFile::Load() {
 
 SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     values.clear();
-    if (HasOddThings(file)) return Outcome::Damaged;
+    if (!SetAsideOddSideFiles(file)) return Outcome::Unreadable;
+    if (IsOddThing(file)) return Outcome::Damaged;
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
     if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status)) {
         status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
@@ -210,9 +228,8 @@ bool SaveFile::SetAside(const std::string& file) const {
     std::string aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code error;
-    // The shared memory is only of the moment, unless something odd stands in its place.
-    if (!fs::remove(file + "-shm", error) && IsOddThing(file + "-shm"))
-        fs::rename(file + "-shm", aside + "-shm", error);
+    // The shared memory is only of the moment.
+    fs::remove(file + "-shm", error);
     fs::rename(file + "-wal", aside + "-wal", error);
     fs::rename(file, aside, error);
     return !error;
@@ -221,10 +238,10 @@ bool SaveFile::SetAside(const std::string& file) const {
 bool SaveFile::Connect() {
     if (database) return true;
     if (isStillDamaged) return false;
-    // During play the folder may have been taken away, or something odd put in the file's place.
+    // During play the folder may have been taken away, or something odd put in the file's place or beside it.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    if (HasOddThings(path) || !HoldFolder()) return false;
+    if (!HoldFolder() || IsOddThing(path) || !SetAsideOddSideFiles(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // The count takes the place of SQLite's own fold-back, which would wait for the disk every few commits.
     journalPages = 0;

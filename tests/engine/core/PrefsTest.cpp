@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +56,34 @@ int Saves::FoldedBack(const char* key) const {
     sqlite3_finalize(row);
     sqlite3_close(database);
     return value;
+}
+
+enum class Odd { Pipe, Folder, Socket, LinkToZero, DanglingLink };
+
+void MakeOddThing(Odd kind, const std::string& path) {
+    switch (kind) {
+        case Odd::Pipe:
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+            break;
+        case Odd::Folder:
+            std::filesystem::create_directory(path);
+            break;
+        case Odd::Socket: {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX};
+            ASSERT_LT(path.size(), sizeof(address.sun_path));
+            path.copy(address.sun_path, path.size());
+            ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+            close(socket);
+            break;
+        }
+        case Odd::LinkToZero:
+            std::filesystem::create_symlink("/dev/zero", path);
+            break;
+        case Odd::DanglingLink:
+            std::filesystem::create_symlink(path + ".nowhere", path);
+            break;
+    }
 }
 
 TEST_F(Saves, ValuesSurviveARestartAndOnlyReadAsTheirOwnType) {
@@ -182,6 +212,43 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
     EXPECT_LT(largest, 1'500'000u);
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 1900);
+}
+
+TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        for (const Odd kind : {Odd::Pipe, Odd::Folder, Odd::Socket, Odd::LinkToZero, Odd::DanglingLink}) {
+            SCOPED_TRACE(fmt::format("{} {}", side, static_cast<int>(kind)));
+            Prefs::SetInt("money", 5);
+            Restart();
+            Prefs::SetInt("money", 6);
+            game.reset();
+            const std::string odd = In(std::string("save.db") + side);
+            MakeOddThing(kind, odd);
+            Restart();
+            EXPECT_EQ(Prefs::GetInt("money"), 6) << "not the last good start's";
+            const std::string aside = odd + ".not-a-file-1";
+            EXPECT_NE(std::filesystem::symlink_status(aside).type(), std::filesystem::file_type::not_found);
+            std::filesystem::remove_all(aside);
+
+            Prefs::SetInt("money", 7);
+            Advance(2);
+            EXPECT_FALSE(Prefs::IsSaveFailing());
+            Restart();
+            EXPECT_EQ(Prefs::GetInt("money"), 7);
+        }
+    }
+    EXPECT_FALSE(WasLogged("damaged"));
+}
+
+TEST_F(Saves, AnOddThingBesideTheLastGoodStartDoesNotHoldUpARecovery) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    folder.Write("save.db", "damaged");
+    ASSERT_EQ(mkfifo(In("save.db.good-journal").c_str(), 0600), 0);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+    EXPECT_TRUE(std::filesystem::is_fifo(In("save.db.good-journal.not-a-file-1")));
 }
 
 TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
