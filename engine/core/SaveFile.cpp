@@ -185,14 +185,16 @@ SavedValues SaveFile::Load() {
     // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
     std::error_code ignored;
     if (!Exists(path)) fs::rename(ReplacementOf(path), path, ignored);
+    if (!Exists(path) && Exists(goodCopy)) return Recover("missing");
 
     SavedValues values;
     const Outcome outcome = Exists(path) ? Read(path, values) : Outcome::Read;
     if (outcome == Outcome::Unreadable) {
         throw StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", path));
     }
-    if (outcome == Outcome::Damaged) return Recover();
-    if (Connect()) KeepGoodCopy();
+    if (outcome == Outcome::Damaged) return Recover("damaged");
+    // A save that holds nothing, as after a start from nothing, never takes the place of one that holds progress.
+    if (Connect() && !values.empty()) KeepGoodCopy();
     return values;
 }
 
@@ -209,11 +211,11 @@ SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     return MeansDamage(status) ? Outcome::Damaged : Outcome::Unreadable;
 }
 
-SavedValues SaveFile::Recover() {
+SavedValues SaveFile::Recover(std::string_view trouble) {
     SavedValues values;
     const bool hasGoodCopy = Exists(goodCopy) && Read(goodCopy, values) == Outcome::Read;
     if (Exists(goodCopy) && !hasGoodCopy) SetAside(goodCopy);
-    Log::Warning("The save is damaged; {}", hasGoodCopy ? "going on from the last good start" : "starting afresh");
+    Log::Warning("The save is {}; {}", trouble, hasGoodCopy ? "going on from the last good start" : "starting afresh");
 
     // The replacement is complete before the damaged file moves, so that a full disk never leaves no save at all.
     const std::string replacement = ReplacementOf(path);
@@ -226,11 +228,13 @@ SavedValues SaveFile::Recover() {
 
 bool SaveFile::SetAside(const std::string& file) const {
     std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+    for (int number = 1; aside.empty() || Exists(aside) || Exists(aside + "-wal"); ++number)
+        aside = fmt::format("{}.damaged-{}", file, number);
     std::error_code error;
-    // The shared memory is only of the moment.
+    // The shared memory is only of the moment. The journal goes with its file, even one that is gone.
     fs::remove(file + "-shm", error);
     fs::rename(file + "-wal", aside + "-wal", error);
+    if (!Exists(file)) return true;
     fs::rename(file, aside, error);
     return !error;
 }

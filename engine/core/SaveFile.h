@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -38,7 +39,8 @@ private:
     enum class Outcome { Read, Damaged, Unreadable };
 
     static Outcome Read(const std::string& file, SavedValues& values);
-    SavedValues Recover();
+    /// From the copy made at the last good start, if there is one. The trouble is "damaged" or "missing".
+    SavedValues Recover(std::string_view trouble);
     bool SetAside(const std::string& file) const;
     bool Connect();
     /// Whether the lock is on the folder that now stands at its path. One made anew during play is locked before

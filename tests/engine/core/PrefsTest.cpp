@@ -251,6 +251,32 @@ TEST_F(Saves, AnOddThingBesideTheLastGoodStartDoesNotHoldUpARecovery) {
     EXPECT_TRUE(std::filesystem::is_fifo(In("save.db.good-journal.not-a-file-1")));
 }
 
+TEST_F(Saves, AMissingSaveGoesOnFromTheLastGoodStartWhichIsNeverEmptied) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    std::filesystem::remove(In("save.db"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+    EXPECT_TRUE(WasLogged("The save is missing; going on from the last good start"));
+
+    // A save that holds nothing never takes the place of the good copy, which then remains for the next start.
+    game.reset();
+    std::filesystem::remove(In("save.db"));
+    Intruder(folder.Path(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    Restart();
+    EXPECT_FALSE(Prefs::Has("money"));
+    game.reset();
+    std::filesystem::remove(In("save.db"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
+
+    game.reset();
+    std::filesystem::remove_all(folder.Path());
+    Restart();
+    EXPECT_FALSE(Prefs::Has("money")) << "without its folder the game starts afresh";
+}
+
 TEST_F(Saves, ASecondCopyAndASaveThatCannotBeReadAreRefused) {
     EXPECT_THROW(SaveFile{folder.Path()}, StartupError);
     Prefs::SetInt("money", 5);

@@ -47,6 +47,28 @@ TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenTh
     EXPECT_EQ(PlayerHouse()->slots[0]->Worker()->Data, Zorblet(3));
 }
 
+TEST_F(SaveTrouble, OddThingsBesideTheSaveAndAMissingSaveKeepTheMoney) {
+    Boot();
+    SetMoney(300);
+    Boot();
+    SetMoney(400);
+    game.reset();
+    ASSERT_EQ(mkfifo((folder.Path() + "/save.db-journal").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() + "/save.db-wal");
+    std::filesystem::create_symlink("/dev/zero", folder.Path() + "/save.db-shm");
+    Boot();
+    EXPECT_EQ(Money(), 400);
+    EXPECT_FALSE(IsShown(Notice));
+
+    game.reset();
+    std::filesystem::remove(folder.Path() + "/save.db");
+    Boot();
+    EXPECT_EQ(Money(), 400) << "the last good start";
+    SetMoney(500);
+    Boot();
+    EXPECT_EQ(Money(), 500);
+}
+
 TEST_F(SaveTrouble, PipesInPlaceOfThePlayersFilesNeverHoldUpTheStart) {
     game.reset();
     for (const char* file : {"save.db", "save.lock", "settings.json", "remote-config.json"}) {
