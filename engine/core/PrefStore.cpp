@@ -64,6 +64,11 @@ void PrefStore::Commit() {
 
 bool Prefs::IsSaveFailing() { return Use<PrefStore>().IsFailing(); }
 
+bool Prefs::IsSaveOutOfRoom() {
+    const PrefStore& store = Use<PrefStore>();
+    return store.IsFailing() && store.IsOutOfRoom();
+}
+
 bool Prefs::Has(std::string_view key) { return Use<PrefStore>().Find(key) != nullptr; }
 
 int Prefs::GetInt(std::string_view key, int fallback) {

@@ -19,6 +19,7 @@ public:
     /// One transaction. If it fails, its keys are kept for the next.
     void Commit();
     bool IsFailing() const { return isFailing; }
+    bool IsOutOfRoom() const { return file && file->IsOutOfRoom(); }
 
 private:
     std::optional<SaveFile> file;

@@ -11,6 +11,8 @@ bool Has(std::string_view key);
 
 /// Whether the last try to save failed. What could not be saved is kept, and tried again each second.
 bool IsSaveFailing();
+/// Whether saving fails for want of room on the device, rather than for some other reason.
+bool IsSaveOutOfRoom();
 
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);

@@ -241,6 +241,7 @@ bool SaveFile::SetAside(const std::string& file) const {
 
 bool SaveFile::Connect() {
     if (database) return true;
+    isOutOfRoom = false;
     if (isStillDamaged) return false;
     // During play the folder may have been taken away, or something odd put in the file's place or beside it.
     std::error_code ignored;
@@ -261,6 +262,7 @@ bool SaveFile::Connect() {
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
         JournalKeptBytes);
     if (Execute(database.get(), setUp.c_str())) return true;
+    isOutOfRoom = LackedRoom(database.get());
     database.reset();
     return false;
 }
@@ -298,6 +300,7 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std:
         if (journalPages >= JournalMostPages) FoldBack();
         return true;
     }
+    isOutOfRoom = LackedRoom(database.get());
     // Closing rolls back, and the next try sees the file's permissions anew.
     database.reset();
     return false;

@@ -30,6 +30,8 @@ public:
     /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock. After a failure,
     /// the next write that works holds all of `values` and nothing else, since the file it reaches may be a new one.
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
+    /// Whether the last write failed for want of room on the device, rather than for some other reason.
+    bool IsOutOfRoom() const { return isOutOfRoom; }
     /// Folds the journal back into the file, as far as it can without waiting for a lock. This waits for the disk,
     /// so it is for when the game stands still; during play a write does it once the journal has grown large.
     void FoldBack();
@@ -57,6 +59,7 @@ private:
     Database database;
     int journalPages = 0;         ///< Written since the journal was last folded back.
     bool isStillDamaged = false;  ///< The damaged file could not be moved, so nothing is written to it.
+    bool isOutOfRoom = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 
 namespace {
 const Register<SaveNotice> classes;
@@ -10,14 +11,19 @@ constexpr float PopSeconds = 0.3f;
 constexpr float PoppedFrom = 0.6f;  ///< Of the full size.
 }  // namespace
 
-void SaveNotice::Describe(Fields<SaveNotice>& fields) { fields.Add("panel", &SaveNotice::panel); }
+void SaveNotice::Describe(Fields<SaveNotice>& fields) {
+    fields.Add("panel", &SaveNotice::panel).Add("hint", &SaveNotice::hint);
+    fields.Add("roomHint", &SaveNotice::roomHint).Add("otherHint", &SaveNotice::otherHint);
+}
 
 bool SaveNotice::IsShowing() const { return panel->IsActive(); }
 
 void SaveNotice::OnCreate() { panel->SetActive(false); }
 
 void SaveNotice::OnUpdate() {
-    if (Prefs::IsSaveFailing() != panel->IsActiveSelf()) Show(!panel->IsActiveSelf());
+    const bool isFailing = Prefs::IsSaveFailing();
+    if (isFailing && hint) hint->SetText(Prefs::IsSaveOutOfRoom() ? roomHint : otherHint);
+    if (isFailing != panel->IsActiveSelf()) Show(isFailing);
 }
 
 void SaveNotice::Show(bool isShowing) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/tween/Tween.h"
 #include "game/Prelude.h"
+
+namespace engine {
+class Label;
+}
 
 /// Tells the player, above every screen, while progress cannot be saved. Play goes on: what could not be saved is
 /// kept, and saved as soon as the device allows, so the notice asks the player not to quit until it has gone.
@@ -18,5 +24,8 @@ private:
     void Show(bool isShowing);
 
     Ref<SceneObject> panel;
+    Ref<Label> hint;
+    std::string roomHint;   ///< When the device is full.
+    std::string otherHint;  ///< When saving fails for another reason.
     Tween popTween;
 };

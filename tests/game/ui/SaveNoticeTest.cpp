@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Prefs.h"
 #include "game/houses/WorkerHouseKVT.h"
@@ -25,6 +26,7 @@ TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenTh
         SetMoney(500);
         Advance(1.5);
         EXPECT_TRUE(IsShown(Notice));
+        EXPECT_TRUE(IsShown("Free some space"));
         const auto screen = Open<RebirthGUI>();
         EXPECT_TRUE(IsShown(Notice)) << "over a popup";
         screen->Close();
@@ -45,6 +47,22 @@ TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenTh
     EXPECT_EQ(Money(), 700);
     ASSERT_TRUE(PlayerHouse()->slots[0]->HasWorker());
     EXPECT_EQ(PlayerHouse()->slots[0]->Worker()->Data, Zorblet(3));
+}
+
+TEST_F(SaveTrouble, ANoticeForSomeTroubleOtherThanRoomSaysSo) {
+    Boot();
+    const std::string away = folder.Path() + ".away";
+    std::filesystem::rename(folder.Path(), away);
+    std::ofstream(folder.Path()) << "a file in the folder's place";
+    SetMoney(300);
+    Advance(1.5);
+    EXPECT_TRUE(IsShown(Notice));
+    EXPECT_TRUE(IsShown("Check the save folder"));
+    EXPECT_FALSE(IsShown("Free some space"));
+    std::filesystem::remove(folder.Path());
+    std::filesystem::rename(away, folder.Path());
+    Advance(5);
+    EXPECT_FALSE(IsShown(Notice));
 }
 
 TEST_F(SaveTrouble, OddThingsBesideTheSaveAndAMissingSaveKeepTheMoney) {
