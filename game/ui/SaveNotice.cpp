@@ -14,6 +14,7 @@ constexpr float PoppedFrom = 0.6f;  ///< Of the full size.
 void SaveNotice::Describe(Fields<SaveNotice>& fields) {
     fields.Add("panel", &SaveNotice::panel).Add("hint", &SaveNotice::hint);
     fields.Add("roomHint", &SaveNotice::roomHint).Add("otherHint", &SaveNotice::otherHint);
+    fields.Add("steadySeconds", &SaveNotice::steadySeconds);
 }
 
 bool SaveNotice::IsShowing() const { return panel->IsActive(); }
@@ -21,9 +22,13 @@ bool SaveNotice::IsShowing() const { return panel->IsActive(); }
 void SaveNotice::OnCreate() { panel->SetActive(false); }
 
 void SaveNotice::OnUpdate() {
-    const bool isFailing = Prefs::IsSaveFailing();
-    if (isFailing && hint) hint->SetText(Prefs::IsSaveOutOfRoom() ? roomHint : otherHint);
-    if (isFailing != panel->IsActiveSelf()) Show(isFailing);
+    if (Prefs::IsSaveFailing()) {
+        lastFailureTime = Time::RealNow();
+        if (hint) hint->SetText(Prefs::IsSaveOutOfRoom() ? roomHint : otherHint);
+        if (!panel->IsActiveSelf()) Show(true);
+    } else if (panel->IsActiveSelf() && Time::RealNow() - lastFailureTime >= steadySeconds) {
+        Show(false);
+    }
 }
 
 void SaveNotice::Show(bool isShowing) {

@@ -32,7 +32,7 @@ TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenTh
         screen->Close();
         Settle();
     }
-    Advance(1.5);
+    Advance(4);
     EXPECT_FALSE(IsShown(Notice));
 
     {
@@ -47,6 +47,25 @@ TEST_F(SaveTrouble, WhileNothingCanBeSavedEveryScreenSaysSoAndAllIsKeptForWhenTh
     EXPECT_EQ(Money(), 700);
     ASSERT_TRUE(PlayerHouse()->slots[0]->HasWorker());
     EXPECT_EQ(PlayerHouse()->slots[0]->Worker()->Data, Zorblet(3));
+}
+
+TEST_F(SaveTrouble, TheNoticeStaysWhileSavingComesAndGoesAndLeavesOnceItHasWorkedAWhile) {
+    Boot();
+    for (int round = 1; round <= 5; ++round) {
+        {
+            const RoomLimit full(0);
+            SetMoney(100 * round);
+            Advance(1.2);
+        }
+        EXPECT_TRUE(IsShown(Notice)) << round;
+        Advance(1.2);
+        EXPECT_FALSE(Prefs::IsSaveFailing());
+        EXPECT_TRUE(IsShown(Notice)) << "saved " << round;
+    }
+    Advance(3);
+    EXPECT_FALSE(IsShown(Notice));
+    Boot();
+    EXPECT_EQ(Money(), 500);
 }
 
 TEST_F(SaveTrouble, ANoticeForSomeTroubleOtherThanRoomSaysSo) {
