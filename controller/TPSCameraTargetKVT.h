@@ -15,6 +15,8 @@ public:
 
     /// What it is turning to.
     engine::Vec3 Angle() const { return isLocked ? lockAngle : targetAngle; }
+    /// The steepest that a drag tilts it down.
+    float MaxAngleX() const { return maxAngleX; }
     /// Faces the way of its follow point, at once.
     void ResetAngle();
     /// Faces the way of the point: at once, unless it is locked.

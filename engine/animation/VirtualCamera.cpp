@@ -72,7 +72,7 @@ Vec3 ThirdPersonFollow::TrackPivot(const SceneObject& target, float seconds) {
 void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("layers", &CameraCollision::layers).Add("radius", &CameraCollision::radius);
     fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
-    fields.Add("highestRise", &CameraCollision::highestRise);
+    fields.Add("steepest", &CameraCollision::steepest);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
@@ -90,13 +90,21 @@ Vec3 CameraCollision::Swung(Vec3 direction, Vec2 degrees) {
     return AngleAxis(degrees.y, axis::Up) * AngleAxis(degrees.x, glm::normalize(side)) * direction;
 }
 
+float CameraCollision::HighestRise(Vec3 direction) const {
+    const float pitch = glm::degrees(std::asin(glm::clamp(direction.y, -1.0f, 1.0f)));
+    return glm::max(0.0f, steepest - pitch);
+}
+
 Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const {
     // Rising over the pivot keeps the view the player chose better than turning round it.
     constexpr float RiseStep = 7.5f, TurnStep = 15, TurnCost = 1.5f, WidestTurn = 90;
     const float enough = std::min(nearest, wanted);
+    const float highestRise = HighestRise(direction);
     std::optional<std::pair<float, Vec2>> cheapest;
     std::pair<float, Vec2> farthest{-1, Vec2(0)};
-    for (float rise = 0; rise <= highestRise + 1e-3f; rise += RiseStep) {
+    // The last step is the highest rise itself, however the steps fall.
+    for (float step = 0; step < highestRise + RiseStep; step += RiseStep) {
+        const float rise = glm::min(step, highestRise);
         for (float turn = 0; turn <= WidestTurn + 1e-3f; turn += TurnStep) {
             for (const float way : {1.0f, -1.0f}) {
                 const Vec2 swing(rise, turn * way);
@@ -117,7 +125,7 @@ Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float
     if (nearest > 0) {
         const Vec2 needed = NeededSwing(pivot, direction, wanted);
         // Away from a wall at once, and back gently; a turn the other way goes through none.
-        swing.x = glm::max(needed.x, Lerp(swing.x, needed.x, settling));
+        swing.x = glm::min(glm::max(needed.x, Lerp(swing.x, needed.x, settling)), HighestRise(direction));
         const bool widens = needed.y * swing.y >= 0 && std::abs(needed.y) > std::abs(swing.y);
         swing.y = widens ? needed.y : Lerp(swing.y, needed.y, settling);
     }

@@ -48,8 +48,9 @@ private:
 };
 
 /// While enabled, pulls a following camera in so that nothing solid is between it and its pivot, and lets it out again
-/// gently. Where that would bring it nearer than `nearest`, into the back of a head, it rises over the pivot or turns
-/// round it instead, as little as it can, and looks at it.
+/// gently. Where that would bring it nearer than `nearest`, into the back of a head, it rises over the pivot, no
+/// steeper than `steepest`, or turns round it instead, as little as it can, and looks at it. Where neither helps, it
+/// comes as near as the solids make it.
 class CameraCollision final : public Component {
 public:
     static void Describe(Fields<CameraCollision>& fields);
@@ -62,14 +63,16 @@ private:
     float Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const;
     /// Risen by `degrees.x` over the pivot, then turned round it by `degrees.y`.
     static Vec3 Swung(Vec3 direction, Vec2 degrees);
+    /// Degrees by which it may rise over a pivot that it looks at along `direction`.
+    float HighestRise(Vec3 direction) const;
     /// The least swing at which the camera can stand `nearest` away or more; or the one that gets it farthest.
     Vec2 NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const;
 
     LayerMask layers = LayerMask::All();
     float radius = 0.4f;
     float returnSeconds = 0.25f;
-    float nearest = 0;       ///< Distance from the pivot; 0 lets the camera come right up to it.
-    float highestRise = 75;  ///< Degrees above the wanted direction.
+    float nearest = 0;    ///< Distance from the pivot; 0 lets the camera come right up to it.
+    float steepest = 70;  ///< Degrees below the level that it may look down at the pivot from, by rising.
     float pulledInBy = 0;
     Vec2 swing{0};
 };

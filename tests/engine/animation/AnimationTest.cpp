@@ -122,6 +122,7 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
     struct Place {
         const char* name;
         const char* solids;
+        float nearest = 2.4f;  ///< The least distance that it keeps from the pivot.
     };
     // The one that it follows stands at the origin facing +Z, so that the camera wants to be 8 behind it, at z = -8.
     const std::initializer_list<Place> places = {
@@ -138,20 +139,28 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
             "Left": {"position": [-4.4, 1.7, -3.4], "components": {"BoxCollider": {"size": [4, 3.4, 4]}}},
             "Right": {"position": [4.4, 1.7, -3.4], "components": {"BoxCollider": {"size": [4, 3.4, 4]}}},
             "Farther": {"position": [0, 1.7, -8.4], "components": {"BoxCollider": {"size": [12, 3.4, 4]}}}}})"},
+        // Too tall to rise over, and too close on either side to turn: it comes in, short of the wall.
+        {"a tall niche round its back", R"({"children": {
+            "Back": {"position": [0, 0, -1.5], "components": {"BoxCollider": {"size": [4, 20, 1]}}},
+            "Left": {"position": [-1.5, 0, 0], "components": {"BoxCollider": {"size": [1, 20, 4]}}},
+            "Right": {"position": [1.5, 0, 0], "components": {"BoxCollider": {"size": [1, 20, 4]}}}}})",
+         1.5f},
     };
-    for (const auto& [name, solids] : places) {
+    for (const auto& [name, solids, nearest] : places) {
         const auto rig = Make(fmt::format(R"({{"children": {{
             "Eye": {{"components": {{"CameraBrain": {{"blendSeconds": 0}}}}}}, "Hero": {{"position": [0, 1.5, 0]}},
             "Behind": {{"components": {{"VirtualCamera": {{"follow": "@Hero"}}, "ThirdPersonFollow": {{"distance": 8}},
-                                      "CameraCollision": {{"radius": 0.4, "nearest": 2.5}}}}}},
+                                      "CameraCollision": {{"radius": 0.4, "nearest": 2.5, "steepest": 60}}}}}},
             "Solids": {}}}}})",
                                           solids));
         Advance(1);
         const Vec3 eye = rig->Find("Eye")->Position();
         const Vec3 pivot = rig->Find("Hero")->Position();
         EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(eye, 0.35f), {LayerMask::All(), Triggers::Ignore})) << name;
-        EXPECT_GE(glm::distance(eye, pivot), 2.4f) << name;
+        EXPECT_GE(glm::distance(eye, pivot), nearest) << name;
         EXPECT_GT(glm::dot(rig->Find("Eye")->Forward(), glm::normalize(pivot - eye)), 0.99f) << name;
+        // No steeper than it may rise; the one it follows looks level.
+        EXPECT_LE(glm::degrees(std::asin(-rig->Find("Eye")->Forward().y)), 60.1f) << name;
         rig->Destroy();
         Step();
     }

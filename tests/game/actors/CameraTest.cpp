@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "controller/TPSCameraTargetKVT.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
@@ -28,8 +31,26 @@ Bounds BodyOf(const WorkerKVT& worker) {
     return body.value();
 }
 
+/// How near the point comes to the parts of the model, each a box turned as it stands; the corners of a box along the
+/// world's axes would be air.
+float GapToModel(const WorkerKVT& worker, Vec3 point) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& renderer : worker.Object().Find("Body")->GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds& local = renderer->Model()->LocalBounds();
+        const SceneObject& part = renderer->Object();
+        const Shape box = Shape::Box(Vec3(part.WorldMatrix() * Vec4(local.center, 1)),
+                                     local.extents * part.WorldScale(), part.Rotation());
+        nearest = glm::min(nearest, GapBetween(Shape::Sphere(point, 0), box).width);
+    }
+    return nearest;
+}
+
+/// Degrees below the level.
+float PitchOf(const SceneObject& eye) { return glm::degrees(std::asin(-eye.Forward().y)); }
+
 // The biggest zorblets stand in every slot, and the player backs up to each of them in turn: the camera, which wants to
-// be 8 behind, has to stop short of the body, or the player sees into it.
+// be 9 behind, has to stop short of the body, or the player sees into it. Rising over the body would take it steeper
+// than a drag can, so it turns round the player or comes nearer instead.
 TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     Boot();
     PlayerHouse()->UnlockSlot(100);
@@ -55,8 +76,9 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
         const Vec3 eye = Camera::Main()->Position();
         for (const Ref<WorkerSlotKVT>& other : stocked) {
             if (!other->Worker()) continue;
-            EXPECT_GT(BodyOf(*other->Worker()).DistanceTo(eye), 0.1f) << other->Object().Path();
+            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.1f) << other->Object().Path();
         }
+        EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
         ++backedUp;
     }
     EXPECT_GE(backedUp, 8);
