@@ -1,5 +1,8 @@
 #include "engine/render/SightFade.h"
 
+#include <algorithm>
+
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +13,29 @@ namespace {
 
 const Register<Fadeable, SightFader> classes;
 
+Static<std::vector<Fadeable*>> enabledFadeables;
+
+/// Those on and below the fadeable that no nearer one claims.
+template <class T>
+std::vector<Ref<T>> OwnedBy(const Fadeable& fadeable) {
+    std::vector<Ref<T>> owned = fadeable.Object().GetComponentsInChildren<T>(Search::IncludeInactive);
+    std::erase_if(owned, [&](const Ref<T>& part) {
+        return part->Object().template GetComponentInParent<Fadeable>() != &fadeable;
+    });
+    return owned;
+}
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = b - a;
+    const float t =
+        glm::dot(along, along) > 0 ? glm::clamp(glm::dot(point - a, along) / glm::dot(along, along), 0.0f, 1.0f) : 0;
+    return glm::distance(point, a + along * t);
+}
+
+bool Overlaps(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a.center - b.center), a.extents + b.extents));
+}
+
 }  // namespace
 
 void Fadeable::Describe(Fields<Fadeable>& fields) {
@@ -17,16 +43,58 @@ void Fadeable::Describe(Fields<Fadeable>& fields) {
     fields.Add("fadeSeconds", &Fadeable::fadeSeconds);
 }
 
-void Fadeable::OnCreate() {
-    if (renderers.empty()) renderers = Object().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+const std::vector<Fadeable*>& Fadeable::All() { return *enabledFadeables; }
+
+void Fadeable::OnCreate() { FindParts(); }
+
+void Fadeable::FindParts() {
+    models = OwnedBy<MeshRenderer>(*this);
+    solids = OwnedBy<Collider>(*this);
+    std::erase_if(solids, [](const Ref<Collider>& collider) { return collider->IsTrigger(); });
+    constexpr float Margin = 1;
+    reach = 0;
+    for (const Ref<MeshRenderer>& model : models) {
+        if (!model->Model()) continue;
+        const Bounds bounds = model->WorldBounds();
+        reach = glm::max(reach, glm::distance(Position(), bounds.center) + glm::length(bounds.extents) + Margin);
+    }
+    // A model that comes while it is faded fades with the rest.
+    if (opacity < 1) Show(opacity);
+}
+
+bool Fadeable::HasSolids() const {
+    return std::ranges::any_of(
+        solids, [](const Ref<Collider>& collider) { return collider && collider->IsActiveAndEnabled(); });
+}
+
+bool Fadeable::MeetsByModels(const Shape& shape) const {
+    const Bounds reach{shape.center, shape.Reach()};
+    for (const Ref<MeshRenderer>& model : models) {
+        if (!model || !model->IsActiveAndEnabled() || !model->Model()) continue;
+        const Bounds bounds = model->WorldBounds();
+        if (Overlaps(bounds, reach) && AreTouching(shape, Shape::Box(bounds.center, bounds.extents))) return true;
+    }
+    return false;
+}
+
+void Fadeable::OnEnable() { enabledFadeables->emplace_back(this); }
+
+void Fadeable::OnDisable() {
+    std::erase(*enabledFadeables, this);
+    isInTheWay = false;
+    if (opacity < 1) Show(1);
 }
 
 void Fadeable::OnLateUpdate() {
     const float wanted = std::exchange(isInTheWay, false) ? fadedOpacity : 1;
     if (opacity == wanted) return;
     const float step = fadeSeconds > 0 ? (1 - fadedOpacity) * Time::RealDelta() / fadeSeconds : 1;
-    opacity = opacity < wanted ? glm::min(wanted, opacity + step) : glm::max(wanted, opacity - step);
-    for (const Ref<MeshRenderer>& renderer : renderers) {
+    Show(opacity < wanted ? glm::min(wanted, opacity + step) : glm::max(wanted, opacity - step));
+}
+
+void Fadeable::Show(float value) {
+    opacity = value;
+    for (const Ref<MeshRenderer>& renderer : renderers.empty() ? models : renderers) {
         if (renderer) renderer->SetOpacity(opacity);
     }
 }
@@ -42,18 +110,30 @@ void SightFader::OnLateUpdate() {
     const Vec3 eye = Position();
     const Vec3 body = target->Position() + axis::Up * height;
     const float length = glm::distance(eye, body) - clearance;
+    const Vec3 end = eye + glm::normalize(body - eye) * glm::max(length, 0.0f);
+    const Shape sight = Shape::Capsule(eye, end, radius);
+    const Shape lens = Shape::Sphere(eye, lensReach);
     if (length > 0) {
-        Physics::Overlap(Shape::Capsule(eye, eye + glm::normalize(body - eye) * length, radius),
-                         {layers, Triggers::Ignore}, touched);
-        FadeTouched();
+        Physics::Overlap(sight, {layers, Triggers::Ignore}, touched);
+        FadeTouched(true);
     }
-    Physics::Overlap(Shape::Sphere(eye, lensReach), {layers, Triggers::Ignore}, touched);
-    FadeTouched();
+    Physics::Overlap(lens, {layers, Triggers::Ignore}, touched);
+    FadeTouched(false);
+
+    // Whatever has no collider on to be found by is found by its models; most are far away.
+    const float within = glm::max(radius, lensReach);
+    for (Fadeable* fadeable : Fadeable::All()) {
+        const float gap = DistanceToSegment(fadeable->Position(), eye, end) - fadeable->Reach();
+        if (gap > within || fadeable->HasSolids()) continue;
+        const bool inSight = length > 0 && fadeable->MeetsByModels(sight) && !IsOnTarget(fadeable->Object());
+        if (inSight || fadeable->MeetsByModels(lens)) fadeable->Obstruct();
+    }
 }
 
-void SightFader::FadeTouched() {
+void SightFader::FadeTouched(bool sparesTarget) {
     for (const Ref<Collider>& collider : touched) {
-        if (const auto fadeable = collider->Object().GetComponentInParent<Fadeable>()) fadeable->Obstruct();
+        const auto fadeable = collider->Object().GetComponentInParent<Fadeable>();
+        if (fadeable && !(sparesTarget && IsOnTarget(fadeable->Object()))) fadeable->Obstruct();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SightFade.h"
 #include "game/app/Game.h"
 #include "game/economy/Equipment.h"
 
@@ -85,6 +86,8 @@ void CharacterGraphicKVT::ChangeModel(Ref<SkinDataKVT> skin) {
 void CharacterGraphicKVT::Hold(Ref<HoldableItem> prefab) {
     holdingItem = prefab;
     if (Model && Model->HandStorage) Model->HandStorage->Hold(prefab);
+    // The new model and what it holds fade with the character.
+    if (const auto fadeable = Object().GetComponentInParent<Fadeable>()) fadeable->FindParts();
 }
 
 void CharacterGraphicKVT::SetMoveSpeed(float speed) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/SightFade.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "foundation/audio/AudioManager.h"
@@ -75,6 +76,8 @@ void WorkerKVT::SetData(Ref<WorkerDataKVT> data) {
     const float size = data->Size + RarityExtension::GetSizeBoost(sizeBoosts, data->Quality);
     scaleGroup->SetLocalScale(Vec3{size});
     model.SetSize(size);
+    // It fades by the model at its new size.
+    if (const auto fadeable = GetComponent<Fadeable>()) fadeable->FindParts();
     inforBar->Object().SetPosition((model.InforAnchor ? model.InforAnchor : inforBarAnchor)->Position());
     aura->SetAura(data->Quality);
 }

@@ -8,10 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/SightFade.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
 #include "game/workers/ItemStorageKVT.h"
+#include "game/workers/LuckyBlockKVT.h"
 #include "game/workers/WorkerDataKVT.h"
 #include "game/workers/WorkerKVT.h"
 #include "game/world/WorldDataKVT.h"
@@ -92,6 +94,29 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     Player()->workerCollector->Collect(carried);
     Step();
     EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*carried).center, 0.1f), cameraOnly));
+}
+
+// The player stands 4 from each thing with its back to it, looking level, so that the camera 9 behind sees it past it.
+TEST_F(Camera3rd, WhatStandsBetweenItAndThePlayerFadesWhileItDoes) {
+    Boot();
+    const auto pivot = Scenes::Find<SimpleCharacter::TPSCameraTargetKVT>();
+    const auto facing = Make("{}");
+    const auto lamp = Scenes::FindObject("Grounds/Gaps/Gap1/Lamp");  // It has no collider.
+    ASSERT_TRUE(lamp);
+    const std::initializer_list<std::pair<Ref<SceneObject>, Vec3>> things = {
+        {lamp, glm::normalize(Flat(-lamp->Position()))},
+        {Scenes::FindObject("Valley/Common/Look/Sign1"), -axis::Forward},
+        {&Scenes::Find<LuckyBlockKVT>()->Object(), -axis::Forward}};
+    for (const auto& [thing, away] : things) {
+        ASSERT_TRUE(thing);
+        SCOPED_TRACE(thing->Path());
+        Teleport(thing->Position() + away * 4.0f);
+        facing->SetRotation(LookRotation(away));
+        pivot->Look(facing);
+        Advance(0.5);
+        EXPECT_FLOAT_EQ(thing->GetComponent<Fadeable>()->Opacity(), 0.3f);
+        EXPECT_FLOAT_EQ(Player()->GetComponent<Fadeable>()->Opacity(), 1);
+    }
 }
 
 }  // namespace

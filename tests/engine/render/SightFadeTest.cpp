@@ -1,0 +1,87 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SightFade.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The eye looks along +Z at a hero 10 ahead, whose body's middle is 1 above its feet.
+class SightFading : public EngineTest {
+protected:
+    SightFading() {
+        stage = Make(R"({"children": {
+            "Eye": {"components": {"SightFader": {"target": "@Hero"}}},
+            "Hero": {"position": [0, -1, 10], "components": {"Fadeable": {}}, "children": {
+                "Model": {"components": {"MeshRenderer": {"model": {"parts": [{"box": [1, 2, 1], "position": [0, 1, 0]}]}}}},
+                "Carried": {"position": [0, 2.5, 0], "components": {"Fadeable": {},
+                    "MeshRenderer": {"model": {"parts": [{"box": 1}]}}}}}}}})");
+    }
+
+    /// A thing of the given model, with no collider.
+    Ref<Fadeable> Thing(Vec3 position, std::string_view parts = R"([{"box": 2}])") {
+        const auto thing = Make(fmt::format(
+            R"({{"components": {{"Fadeable": {{}}, "MeshRenderer": {{"model": {{"parts": {}}}}}}}}})", parts));
+        thing->SetPosition(position);
+        return thing->GetComponent<Fadeable>();
+    }
+
+    Ref<Fadeable> Faded(std::string_view path) const { return stage->Find(path)->GetComponent<Fadeable>(); }
+
+    Ref<SceneObject> stage;
+};
+
+TEST_F(SightFading, WhatHasNoColliderFadesByItsModelsWhileItIsInTheWay) {
+    const auto between = Thing({0, 0, 5});
+    const auto aside = Thing({4, 0, 5});
+    const auto beyond = Thing({0, 0, 14});
+    // Its model changes while it is faded: the new one fades with it.
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(between->Opacity(), 0.3f);
+    const auto later = Make(R"({"components": {"MeshRenderer": {"model": {"parts": [{"box": 1}]}}}})");
+    later->SetParent(between->Object());
+    between->FindParts();
+    EXPECT_FLOAT_EQ(later->GetComponent<MeshRenderer>()->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(aside->Opacity(), 1);
+    EXPECT_FLOAT_EQ(beyond->Opacity(), 1);
+
+    between->Object().SetPosition({4, 0, 5});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(between->Opacity(), 1);
+    EXPECT_FLOAT_EQ(later->GetComponent<MeshRenderer>()->Opacity(), 1);
+
+    // Put away while faded, it comes back whole.
+    aside->Object().SetPosition({0, 0, 5});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(aside->Opacity(), 0.3f);
+    aside->Object().SetActive(false);
+    EXPECT_FLOAT_EQ(aside->Object().GetComponent<MeshRenderer>()->Opacity(), 1);
+}
+
+TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheLensComesNearThem) {
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 1);
+    EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 1);
+    EXPECT_FLOAT_EQ(stage->Find("Hero/Carried")->GetComponent<MeshRenderer>()->Opacity(), 1) << "it is not the hero's";
+
+    stage->Find("Eye")->SetPosition({0, 1, 8.8});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(stage->Find("Hero/Model")->GetComponent<MeshRenderer>()->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 0.3f);
+}
+
+TEST_F(SightFading, AThingWithAColliderOnIsFoundByThatAlone) {
+    // Its model lies across the line of sight, but it stands where its post does.
+    const auto arch = Thing({0, 0, 5}, R"([{"box": [6, 1, 1]}])");
+    const auto post = Make(R"({"position": [3, 0, 0], "components": {"BoxCollider": {"size": [1, 6, 1]}}})");
+    post->SetParent(arch->Object(), Keep::LocalPose);
+    arch->FindParts();
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(arch->Opacity(), 1);
+    arch->Object().SetPosition({-3, 0, 5});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(arch->Opacity(), 0.3f);
+}
+
+}  // namespace
