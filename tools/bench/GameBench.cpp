@@ -32,11 +32,12 @@ const SystemClock wall;
 /// The processor time used so far stands for the loading of the program.
 const double processStart = wall.Seconds() - static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
-/// As a window does.
-void DrawAndFinish(RenderTexture& screen) {
-    if (!Use<Drawing>().DrawScreen(&screen)) return;
+/// As a window does. Whether a picture was shown.
+bool DrawAndFinish(RenderTexture& screen) {
+    if (!Use<Drawing>().DrawScreen(&screen)) return false;
     gpu::Finish();
     Use<Drawing>().PrepareBetweenFrames(&screen);
+    return true;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -132,18 +133,26 @@ double WorstFrame(TimedPlay& play) {
     return std::ranges::max(play.Run(script + "key I press\nwait 0.7"));
 }
 
-/// Draws every frame, as a window would, and quits once the player is in control.
+/// Draws every frame, as a window would, and quits once a picture of the player in control has been shown.
 class StartWatcher final : public System {
 public:
     StartWatcher() {
         RunIn(Phase::Draw, [this] {
-            DrawAndFinish(screen);
+            if (!DrawAndFinish(screen)) return;
+            const double now = wall.Seconds();
+            if (lastShown) longestGap = std::max(longestGap, now - *lastShown);
+            lastShown = now;
             if (AppManagerKVT::Ins()->IsInitialized && !Application::IsSuspended()) Application::Quit();
         });
     }
 
+    /// In seconds, between two pictures shown, from the first.
+    double LongestGap() const { return longestGap; }
+
 private:
     RenderTexture screen{Screen::Size()};
+    std::optional<double> lastShown;
+    double longestGap = 0;
 };
 
 /// A first start, with its app-open ad. Registered first, so that it starts with the process.
@@ -157,9 +166,10 @@ void Start(benchmark::State& state) {
         Provide<Window>(Window::Mode::Offscreen);
         backends::ProvideBuiltIn();
         game.Start("Main");
-        Provide<StartWatcher>();
+        const StartWatcher& watcher = Provide<StartWatcher>();
         game.Run();
         state.counters["start_to_play_s"] = wall.Seconds() - processStart;
+        state.counters["longest_gap_ms"] = watcher.LongestGap() * 1000;
     }
     // What this game has freed is not to count towards the memory of the next.
     malloc_trim(0);
