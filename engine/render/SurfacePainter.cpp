@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-
 #include "engine/render/ShadowMap.h"
 #include "engine/render/SurfaceShader.h"
 #include "engine/render/Texture.h"
@@ -14,22 +12,16 @@ namespace {
 constexpr int ShadowUnit = 3;
 constexpr float BouncedShare = 0.27f;
 
-/// Defines each enumerator, in capitals, as its number.
-template <class Enum>
-std::string Definitions() {
-    std::string lines;
-    for (std::size_t i = 1; i < EnumNames<Enum>.size(); ++i) {
-        std::string name(EnumNames<Enum>[i]);
-        for (char& letter : name) letter = static_cast<char>(std::toupper(letter));
-        lines += fmt::format("#define {} {}\n", name, i);
-    }
-    return lines;
+/// 1 for the one that is drawn, as the shader's one-hot choices run.
+Vec4 OneOf(int chosen) {
+    Vec4 choice(0);
+    if (chosen >= 0 && chosen < 4) choice[chosen] = 1;
+    return choice;
 }
 
 gpu::Program MakeProgram(const std::string& switches) {
-    const std::string head = Definitions<GroundPattern>() + Definitions<SurfaceEffect>() + switches +
-                             fmt::format("#define SHADOW_TEXEL {:f}\n", 1.0 / ShadowMap::Side) +
-                             surface_shader::Varyings;
+    const std::string head =
+        switches + fmt::format("#define SHADOW_TEXEL {:f}\n", 1.0 / ShadowMap::Side) + surface_shader::Varyings;
     return {"#define VARYING out\n" + head + surface_shader::Vertex,
             "#define VARYING in\n" + head + surface_shader::Fragment};
 }
@@ -37,11 +29,9 @@ gpu::Program MakeProgram(const std::string& switches) {
 }  // namespace
 
 SurfacePainter::Variant::Variant(const Features& f)
-    : program(MakeProgram(fmt::format("#define LIT {:d}\n#define SHADOWED {:d}\n#define TEXTURED {:d}\n"
-                                      "#define BLENDED {:d}\n#define RAMP {:d}\n#define GLOSSY {:d}\n"
-                                      "#define PATTERN {}\n#define EFFECT {}\n",
-                                      f.lit, f.shadowed, f.textured, f.blended, f.ramp, f.glossy,
-                                      static_cast<int>(f.pattern), static_cast<int>(f.effect)))) {}
+    : program(MakeProgram(fmt::format("#define SHADOWED {:d}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n"
+                                      "#define PATTERN {:d}\n#define EFFECT {:d}\n",
+                                      f.shadowed, f.textured, f.glossy, f.patterned, f.hasEffect))) {}
 
 void SurfacePainter::Begin(const View& newView, const Lighting& newLighting) {
     view = newView;
@@ -54,14 +44,11 @@ void SurfacePainter::Begin(const View& newView, const Lighting& newLighting) {
 SurfacePainter::Features SurfacePainter::FeaturesOf(const DrawItem& item) const {
     const Material& material = *item.material;
     const bool blended = item.blend != gpu::Blend::Opaque;
-    return {.lit = !item.unlit,
-            .shadowed = !item.unlit && !blended && lighting.shadows && lighting.shadows->Covers(item.bounds),
+    return {.shadowed = !item.unlit && !blended && lighting.shadows && lighting.shadows->Covers(item.bounds),
             .textured = item.texture != nullptr,
-            .blended = blended,
-            .ramp = material.ramp.size() == 3,
             .glossy = material.shine > 0 || material.rim.a > 0,
-            .pattern = material.pattern,
-            .effect = material.effect};
+            .patterned = material.pattern != GroundPattern::None,
+            .hasEffect = material.effect != SurfaceEffect::None};
 }
 
 void SurfacePainter::SetView(gpu::Program& program) const {
@@ -78,11 +65,13 @@ void SurfacePainter::SetView(gpu::Program& program) const {
     program.Set("shadowOffset", lighting.shadows->TexelSize() * 1.4f);
 }
 
-void SurfacePainter::SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const {
+void SurfacePainter::SetMaterial(gpu::Program& program, const DrawItem& item) const {
+    const Material& material = *item.material;
     program.Set("fogPlane", material.fog ? view.fogPlane : Vec4(0));
-    program.Set("fogColor", view.fogColor.WithAlpha(blend == gpu::Blend::Additive ? 0 : 1));
+    program.Set("fogColor", view.fogColor.WithAlpha(item.blend == gpu::Blend::Additive ? 0 : 1));
+    program.Set("opaque", item.blend == gpu::Blend::Opaque ? 1 : 0);
     program.Set("textureTransform", Vec4(material.tiling, material.textureOffset));
-    program.Set("glow", material.glow);
+    program.Set("glow", item.unlit ? 1 : material.glow);
     program.Set("shine", material.shine);
     program.Set("rim", material.rim);
     program.Set("patternColor", material.patternColor);
@@ -90,6 +79,11 @@ void SurfacePainter::SetMaterial(gpu::Program& program, const Material& material
     program.Set("effectColor", material.effectColor);
     program.Set("effectScale", material.effectScale);
     program.Set("effectTime", lighting.time * material.effectSpeed);
+    program.Set("patternOf", OneOf(static_cast<int>(material.pattern) - 1));
+    // The rainbow is what no other effect is.
+    program.Set("effectOf", OneOf(static_cast<int>(material.effect) - static_cast<int>(SurfaceEffect::Flow)));
+    program.Set("flowsWithTheModel", material.effect == SurfaceEffect::Flow ? 1.0f : 0.0f);
+    program.Set("keepsColors", material.ramp.size() == 3 ? 0.0f : 1.0f);
     if (material.ramp.size() != 3) return;
     program.Set("rampDark", material.ramp[0].Rgb());
     program.Set("rampMiddle", material.ramp[1].Rgb());
@@ -104,10 +98,11 @@ void SurfacePainter::SetUp(const DrawItem& item, const Features& features) {
     if (std::exchange(current, &variant) != &variant) program.Use();
     const bool isNewView = std::exchange(variant.viewNumber, viewNumber) != viewNumber;
     if (isNewView) SetView(program);
-    if (isNewView || variant.material != item.material || variant.blend != item.blend) {
+    if (isNewView || variant.material != item.material || variant.blend != item.blend || variant.unlit != item.unlit) {
         variant.material = item.material;
         variant.blend = item.blend;
-        SetMaterial(program, *item.material, item.blend);
+        variant.unlit = item.unlit;
+        SetMaterial(program, item);
     }
 
     program.Set("model", item.matrix ? *item.matrix : Mat4(1));
@@ -127,7 +122,7 @@ void SurfacePainter::Draw(const DrawItem& item) {
 
 bool SurfacePainter::Rehearse(const DrawItem& item, bool shadowed) {
     Features features = FeaturesOf(item);
-    features.shadowed = shadowed && features.lit && !features.blended;
+    features.shadowed = shadowed && !item.unlit && item.blend == gpu::Blend::Opaque;
     if (!rehearsed.emplace(features, item.blend).second) return false;
     SetUp(item, features);
     item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);

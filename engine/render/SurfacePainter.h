@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Draws items with the cheapest variant of the surface shader that shows them.
+/// Draws items with the cheapest variant of the surface shader that shows them. What costs a pixel little varies by
+/// uniforms, so that there are few variants.
 class SurfacePainter {
 public:
     void Begin(const View& newView, const Lighting& newLighting);
@@ -24,9 +25,7 @@ public:
 
 private:
     struct Features {
-        bool lit, shadowed, textured, blended, ramp, glossy;
-        GroundPattern pattern;
-        SurfaceEffect effect;
+        bool shadowed, textured, glossy, patterned, hasEffect;
 
         auto operator<=>(const Features&) const = default;
     };
@@ -38,12 +37,13 @@ private:
         int viewNumber = 0;  ///< Of the view whose values it holds.
         const Material* material = nullptr;
         gpu::Blend blend = gpu::Blend::Opaque;
+        bool unlit = false;
     };
 
     Features FeaturesOf(const DrawItem& item) const;
     void SetUp(const DrawItem& item, const Features& features);
     void SetView(gpu::Program& program) const;
-    void SetMaterial(gpu::Program& program, const Material& material, gpu::Blend blend) const;
+    void SetMaterial(gpu::Program& program, const DrawItem& item) const;
 
     std::map<Features, Variant> variants;
     std::set<std::pair<Features, gpu::Blend>> rehearsed;

@@ -190,6 +190,27 @@ TEST_F(DrawingTest, EveryPatternGivesLevelGroundTwoTones) {
     }
 }
 
+TEST_F(DrawingTest, MaterialsThatDifferOnlyInWhatCostsAPixelLittleShareAProgram) {
+    Make(R"({"rotation": [45, 90, 0], "components": {"Light": {}}})");
+    // Each row needs one program more than those above it.
+    const std::vector<std::vector<std::string_view>> rows{
+        {"null", R"({"unlit": true})", R"({"blend": "Alpha"})", R"({"unlit": true, "blend": "Additive"})",
+         R"({"ramp": ["#000", "#888", "#fff"]})",
+         R"({"tint": "#f008", "blend": "Alpha", "ramp": ["#f00", "#0f0", "#00f"]})"},
+        {R"({"pattern": "Checker"})", R"({"pattern": "Stripes", "blend": "Alpha"})", R"({"pattern": "Patches"})",
+         R"({"pattern": "Tiles", "unlit": true})"},
+        {R"({"effect": "Rainbow"})", R"({"effect": "Flow", "unlit": true})",
+         R"({"effect": "Pulse", "blend": "Additive"})", R"({"effect": "Glint"})",
+         R"({"effect": "Barrier", "ramp": ["#000", "#888", "#fff"]})"}};
+    for (float y = 3; const auto& row : rows) {
+        for (float x = -3; const std::string_view material : row) Box({x++, y, 0}, "#fff", material);
+        gpu::Drawn() = {};
+        Use<Drawing>().Capture();
+        EXPECT_EQ(gpu::Drawn().programsLinked, 1) << "with " << row.front();
+        y -= 2;
+    }
+}
+
 TEST_F(DrawingTest, ASkyFadesBetweenItsPanoramas) {
     Texture red(Picture({1, 1}, colors::Red)), blue(Picture({1, 1}, colors::Blue));
     Material sky;
