@@ -62,9 +62,4 @@ struct StartupHook {
     explicit StartupHook(void (*function)());
 };
 
-/// A function that runs as the engine begins to shut down, before any scene object or asset goes.
-struct ShutdownHook {
-    explicit ShutdownHook(void (*function)());
-};
-
 }  // namespace engine

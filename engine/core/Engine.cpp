@@ -51,18 +51,13 @@ Engine::State& Current() {
     return *running;
 }
 
-// All are filled before main begins, so they are made on first use.
+// Both are filled before main begins, so they are made on first use.
 std::vector<std::function<void()>>& StaticResets() {
     static std::vector<std::function<void()>> resets;
     return resets;
 }
 
 std::vector<void (*)()>& StartupHooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
-}
-
-std::vector<void (*)()>& ShutdownHooks() {
     static std::vector<void (*)()> hooks;
     return hooks;
 }
@@ -114,7 +109,6 @@ Engine::Engine(EngineOptions options) : state(std::make_unique<State>(std::move(
 }
 
 Engine::~Engine() {
-    for (void (*hook)() : ShutdownHooks()) Guarded(nullptr, hook);
     Use<Scene>().DestroyEverything();
     Use<PrefStore>().Commit();
     Use<ResourceStore>().Clear();
@@ -152,8 +146,6 @@ void Engine::Run() {
 const EngineOptions& CurrentOptions() { return Current().options; }
 
 StartupHook::StartupHook(void (*function)()) { StartupHooks().push_back(function); }
-
-ShutdownHook::ShutdownHook(void (*function)()) { ShutdownHooks().push_back(function); }
 
 void detail::ResetWithEngine(std::function<void()> reset) { StaticResets().push_back(std::move(reset)); }
 

@@ -60,8 +60,8 @@ SDL_Window* OpenWindow(Window::Mode mode) {
 }
 
 /// The allocator gives each thread that needs memory at the same time as another an arena of its own, which keeps
-/// much of what was freed in it. The driver's threads and the engine's thread that borrows the context are to share
-/// the game's, so that what the shader compiler leaves in them does not add up: the game's work is on one thread.
+/// much of what was freed in it. The driver's threads are to share the game's, so that what the shader compiler
+/// leaves in them does not add up: the game's work is on one thread.
 void ShareOneArena() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
@@ -93,11 +93,6 @@ struct Window::Native {
 
 Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     gpu::SetAvailable(true);
-    gpu::SetContextBinder(
-        [native = native.get()](bool attach) {
-            return SDL_GL_MakeCurrent(native->window.get(), attach ? native->context.get() : nullptr) == 0;
-        },
-        SDL_TLSCleanup);
     RunIn(Phase::Input, [this] { PollEvents(); });
     if (mode == Mode::Offscreen) return;
     SDL_GL_SetSwapInterval(1);
@@ -107,10 +102,7 @@ Window::Window(Mode mode) : native(std::make_unique<Native>(mode)), mode(mode) {
     RunIn(Phase::Draw, [this] { Present(); });
 }
 
-Window::~Window() {
-    gpu::SetContextBinder(nullptr, nullptr);
-    gpu::SetAvailable(false);
-}
+Window::~Window() { gpu::SetAvailable(false); }
 
 Int2 Window::FittingSize(Int2 wanted, Int2 space, Int2 borders) {
     const Vec2 room = glm::max(Vec2(space - borders), Vec2(1));
@@ -193,10 +185,8 @@ void Window::SetMinimised(bool value) {
 
 void Window::Present() {
     if (isMinimised) return;
-    Drawing& drawing = Use<Drawing>();
-    if (!drawing.DrawScreen(nullptr)) return;
+    Use<Drawing>().DrawScreen(nullptr);
     SDL_GL_SwapWindow(native->window.get());
-    drawing.PrepareBetweenFrames(nullptr);
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/Material.h"
@@ -20,10 +19,6 @@ namespace {
 constexpr double RehearsalSecondsPerFrame = 0.02;
 constexpr Int2 RehearsalSize{16, 16};
 constexpr int FramesPerGlimpse = 8;
-/// While the driver is made ready on another thread, the screen is drawn again about this often, for a cover's
-/// progress bar or an ad's countdown, as soon as the piece in hand is done; and far more often where that takes as long
-/// as it does on a graphics chip.
-constexpr double SecondsBetweenGlances = 0.1;
 
 void BindTarget(RenderTexture* target) {
     if (target) return target->BindAsTarget();
@@ -52,10 +47,9 @@ void TransparentQueue::Draw(const View& view) {
 Drawing::Drawing()
     : screenSmoother(std::make_unique<EdgeSmoother>()), textureSmoother(std::make_unique<EdgeSmoother>()) {}
 
-Drawing::~Drawing() { gpu::Reclaim(); }
+Drawing::~Drawing() = default;
 
 Picture Drawing::Capture() {
-    gpu::Reclaim();
     if (!captured || captured->Size() != Screen::Size()) captured = std::make_unique<RenderTexture>(Screen::Size());
     DrawScreen(captured.get());
     return captured->Read();
@@ -65,14 +59,10 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 
 bool Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return false;
-    // Once the world is seen again, the last picture stays until the piece in hand is done, while the game goes on.
-    const bool askBack = !IsWorldUnseen() || Time::RealNow() - lastDrawn >= SecondsBetweenGlances;
-    if (!gpu::TryReclaim(askBack)) return false;
-    lastDrawn = Time::RealNow();
     const Ref<Camera> camera = Camera::Main();
     if (camera && IsRehearsing() && (!rehearsesWhileStill || Application::IsSuspended())) RehearseSome(*camera, target);
     // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready. Not at
-    // once, so that a rehearsal between frames has prepared the driver for much of it by then.
+    // once, so that the rehearsal has prepared the driver for much of it by then, a little each frame.
     if (camera && (!isWorldCovered || ++coveredFrames % FramesPerGlimpse == 0)) {
         DrawWorld(*camera, target, *screenSmoother, isWorldCovered);
     } else {
@@ -84,25 +74,6 @@ bool Drawing::DrawScreen(RenderTexture* target) {
     return true;
 }
 
-void Drawing::PrepareBetweenFrames(RenderTexture* target) {
-    if (!std::exchange(hasAskedToPrepare, true)) preparesBetweenFrames = true;
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !IsWorldUnseen() || gpu::IsLent() || !IsRehearsing()) return;
-    BindRehearsalTarget(target);
-    GLint framebuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    std::function<bool()> world = painter->RehearsalAway(*camera, RehearsalSize, framebuffer);
-    if (!world && alsoRehearsed.empty()) return;
-    const bool isLent = gpu::Lend([this, world = std::move(world), framebuffer]() mutable {
-        if (world && world()) return true;
-        world = nullptr;
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
-        return RehearseAlsoSome();
-    });
-    // All of it is left to the frames, then.
-    if (!isLent) preparesBetweenFrames = false;
-}
-
 bool Drawing::RehearseAlsoSome() {
     if (alsoRehearsed.empty()) return false;
     glViewport(0, 0, RehearsalSize.x, RehearsalSize.y);
@@ -111,7 +82,6 @@ bool Drawing::RehearseAlsoSome() {
 }
 
 void Drawing::Rehearse(std::span<const Ref<Material>> materials, bool whileStill) {
-    gpu::Reclaim();
     if (!painter) painter = std::make_unique<WorldPainter>();
     rehearsesWhileStill = whileStill;
     for (const Ref<Material>& material : materials) painter->AddRehearsal(material);
@@ -119,22 +89,18 @@ void Drawing::Rehearse(std::span<const Ref<Material>> materials, bool whileStill
 }
 
 void Drawing::RehearseAlso(std::function<bool()> piece) {
-    gpu::Reclaim();
     if (!painter) painter = std::make_unique<WorldPainter>();
     alsoRehearsed.push_back(std::move(piece));
 }
 
 void Drawing::EndRehearsal() {
-    gpu::Reclaim();
     if (painter) painter->EndRehearsal();
     alsoRehearsed.clear();
 }
 
 bool Drawing::IsRehearsing() const {
-    return gpu::IsLent() || !alsoRehearsed.empty() || (painter && painter->IsRehearsing());
+    return !alsoRehearsed.empty() || (painter && painter->IsRehearsing());
 }
-
-bool Drawing::IsWorldUnseen() const { return isWorldCovered || Application::IsSuspended(); }
 
 void Drawing::BindRehearsalTarget(RenderTexture* target) {
     // The driver prepares itself for each kind of target anew: the window's, a texture's.
@@ -148,17 +114,14 @@ void Drawing::BindRehearsalTarget(RenderTexture* target) {
 
 void Drawing::RehearseSome(const Camera& camera, RenderTexture* target) {
     BindRehearsalTarget(target);
-    // What needs nothing of the game is left for between frames, while that is possible.
-    const bool leavesAway = preparesBetweenFrames && IsWorldUnseen();
-    painter->Rehearse(camera, RehearsalSize, RehearsalSecondsPerFrame, leavesAway);
+    painter->Rehearse(camera, RehearsalSize, RehearsalSecondsPerFrame);
     // The other painters' part comes after the world's, a piece a frame.
-    if (leavesAway || painter->IsRehearsing()) return;
+    if (painter->IsRehearsing()) return;
     BindRehearsalTarget(target);
     RehearseAlsoSome();
 }
 
 void Drawing::DrawCamera(const Camera& camera, RenderTexture& target) {
-    gpu::Reclaim();
     if (gpu::IsAvailable()) DrawWorld(camera, &target, *textureSmoother, false);
 }
 

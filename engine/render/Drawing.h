@@ -60,22 +60,15 @@ public:
     /// Writes a capture as a PNG. False with no graphics, or if the file could not be written.
     [[nodiscard]] bool Screenshot(const std::string& path);
 
-    /// Draws the screen into the texture, or with null into the window. Whether it did: while the world cannot be seen
-    /// and the driver is being made ready on another thread, only now and then.
+    /// Draws the screen into the texture, or with null into the window. Whether it did: not with no graphics.
     bool DrawScreen(RenderTexture* target);
-    /// Right after each drawing of the screen has been shown: while nothing of the world can be seen, because a cover
-    /// hides it or the application is suspended, lends the context to a thread of the engine's to rehearse what needs
-    /// nothing of the game, until the screen is drawn again.
-    void PrepareBetweenFrames(RenderTexture* target);
     /// Lets each drawing of the screen first spend a little time, out of sight, on getting the graphics driver ready to
     /// draw these materials in every way that the world does, so that the first look at them does not stall a frame.
     /// The shadows, the sky and the edge filter go first. `whileStill`: only while the application is suspended, from
-    /// now on, for all that waits; between frames in which nothing of the world is seen, it goes on regardless. The
-    /// materials must be assets, which stay until the engine shuts down.
+    /// now on, for all that waits.
     void Rehearse(std::span<const Ref<Material>> materials, bool whileStill = false);
-    /// For other painters, when `OnRehearse` asks them: more to rehearse along with the materials. Each call of the
-    /// piece draws a little into the bound target, and says whether there is more. It may run on another thread, so
-    /// it must touch nothing but what is its own.
+    /// For other painters, when `OnRehearse` asks them: more to rehearse along with the materials, after them. Each
+    /// call of the piece, one a frame, draws a little into the bound target, and says whether there is more.
     void RehearseAlso(std::function<bool()> piece);
     /// Forgets what has not been rehearsed yet.
     void EndRehearsal();
@@ -98,7 +91,6 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, RenderTexture* target, EdgeSmoother& smoother, bool isCovered);
-    bool IsWorldUnseen() const;
     void RehearseSome(const Camera& camera, RenderTexture* target);
     void BindRehearsalTarget(RenderTexture* target);
     /// Into the bound target. Whether there is more.
@@ -112,9 +104,6 @@ private:
     bool isWorldCovered = false;
     int coveredFrames = 0;
     bool rehearsesWhileStill = false;
-    double lastDrawn = 0;                ///< In real seconds.
-    bool hasAskedToPrepare = false;      ///< Whoever shows the screen calls for it.
-    bool preparesBetweenFrames = false;  ///< Unless the context could not be lent.
     std::deque<std::function<bool()>> alsoRehearsed;
 };
 

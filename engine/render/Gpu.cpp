@@ -3,15 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
-
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
 
 namespace engine::gpu {
 namespace {
@@ -46,137 +39,6 @@ Handle Link(const Handle& vertexShader, const Handle& fragmentShader) {
     throw std::runtime_error(std::string("A shader does not link: ") + message.data());
 }
 
-/// Whether the context is current on this thread. Only the game's thread gives it up, and only while it is lent.
-thread_local bool holdsContext = true;
-
-/// The engine's thread that borrows the context, and the work that it is lent for.
-class Loan {
-public:
-    ~Loan() { Stop(); }
-
-    void SetBinder(std::function<bool(bool attach)> newBind, std::function<void()> newForget) {
-        Stop();
-        bind = std::move(newBind);
-        forgetThread = std::move(newForget);
-        isRefused = false;
-    }
-
-    bool Lend(std::function<bool()> work) {
-        if (!bind || !work || isOut || isRefused) return false;
-        if (!thread.joinable()) thread = std::thread([this] { Borrow(); });
-        if (!bind(false)) return false;
-        holdsContext = false;
-        {
-            const std::scoped_lock lock(mutex);
-            piece = std::move(work);
-            isWanted = false;
-            isWorking = true;
-            isOut = true;
-        }
-        changed.notify_all();
-        return true;
-    }
-
-    bool IsOut() const { return isOut; }
-
-    void Reclaim() {
-        if (holdsContext || !isOut) return;
-        {
-            std::unique_lock lock(mutex);
-            isWanted = true;
-            changed.wait(lock, [this] { return !isWorking; });
-        }
-        bind(true);
-        holdsContext = true;
-        isOut = false;
-        if (!failure.empty()) Log::Error("Preparing to draw failed: {}", std::exchange(failure, {}));
-    }
-
-    bool TryReclaim(bool askBack) {
-        if (holdsContext || !isOut) return true;
-        {
-            const std::scoped_lock lock(mutex);
-            if (isWorking) {
-                if (askBack) isWanted = true;
-                return false;
-            }
-        }
-        Reclaim();
-        return true;
-    }
-
-private:
-    void Stop() {
-        Reclaim();
-        if (!thread.joinable()) return;
-        {
-            const std::scoped_lock lock(mutex);
-            isStopping = true;
-        }
-        changed.notify_all();
-        thread.join();
-        isStopping = false;
-    }
-
-    void Borrow() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return isStopping || (isWorking && piece); });
-            if (isStopping) {
-                if (forgetThread) forgetThread();
-                return;
-            }
-            const std::function<bool()> work = std::exchange(piece, {});
-            lock.unlock();
-            if (bind(true)) {
-                holdsContext = true;
-                Work(work);
-                bind(false);
-                holdsContext = false;
-            } else {
-                // What is left is done on the game's thread.
-                isRefused = true;
-                failure = "the context cannot be made current on another thread";
-            }
-            lock.lock();
-            isWorking = false;
-            changed.notify_all();
-        }
-    }
-
-    void Work(const std::function<bool()>& work) {
-        try {
-            while (!isWanted && work()) {
-            }
-        } catch (const std::exception& error) {
-            failure = error.what();
-        } catch (...) {
-            failure = "something that is not an error was thrown";
-        }
-    }
-
-    std::function<bool(bool attach)> bind;
-    std::function<void()> forgetThread;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::function<bool()> piece;
-    std::string failure;
-    std::atomic<bool> isOut = false;
-    std::atomic<bool> isWanted = false;
-    std::atomic<bool> isRefused = false;
-    bool isWorking = false;
-    bool isStopping = false;
-    std::thread thread;
-};
-
-Loan& TheLoan() {
-    static Loan loan;
-    return loan;
-}
-
-// Nothing of a scene or an asset may go while the borrower could be reading it.
-const ShutdownHook takeBack{[] { TheLoan().Reclaim(); }};
-
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into a buffer as a pointer.
@@ -188,15 +50,6 @@ bool IsAvailable() { return currentContext != 0; }
 
 void SetAvailable(bool available) { currentContext = available ? ++contextsMade : 0; }
 
-void SetContextBinder(std::function<bool(bool attach)> bind, std::function<void()> forgetThread) {
-    TheLoan().SetBinder(std::move(bind), std::move(forgetThread));
-}
-
-bool Lend(std::function<bool()> piece) { return TheLoan().Lend(std::move(piece)); }
-bool IsLent() { return TheLoan().IsOut(); }
-void Reclaim() { TheLoan().Reclaim(); }
-bool TryReclaim(bool askBack) { return TheLoan().TryReclaim(askBack); }
-
 Handle::Handle(unsigned name, Deleter deleter) : name(name), context(currentContext), deleter(deleter) {}
 
 Handle& Handle::operator=(Handle&& other) noexcept {
@@ -207,9 +60,7 @@ Handle& Handle::operator=(Handle&& other) noexcept {
 }
 
 Handle::~Handle() {
-    if (!*this) return;
-    Reclaim();
-    deleter(name);
+    if (*this) deleter(name);
 }
 
 Handle::operator bool() const { return name != 0 && context == currentContext; }
@@ -330,12 +181,10 @@ void HandOver() {
     if (IsSoftware()) glFlush();
 }
 
-void Finish() {
-    if (holdsContext) glFinish();
-}
+void Finish() { glFinish(); }
 
 Counters& Drawn() {
-    thread_local Counters counters;
+    static Counters counters;
     return counters;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,24 +18,6 @@ namespace engine::gpu {
 bool IsAvailable();
 /// For the window: a context has been made, or is about to go with all its objects.
 void SetAvailable(bool available);
-
-/// For the window: `bind` makes its context current on the calling thread, or leaves that thread with none, and says
-/// whether it could;
-/// `forgetThread` lets go of what the window keeps for the calling thread, which is about to end. Null when the window
-/// goes.
-void SetContextBinder(std::function<bool(bool attach)> bind, std::function<void()> forgetThread);
-
-/// The context can be lent to a thread of the engine's own for work that the driver does slowly, while the game's
-/// thread goes on with all that needs no drawing. The work is done in pieces: `piece` is called there until it
-/// returns false, or until the context is wanted back. Every object of this layer takes the context back before it
-/// uses it on the game's thread, which waits for the piece in hand, so the work must touch nothing of the game.
-/// False if it cannot be lent: then nothing is done with the piece.
-bool Lend(std::function<bool()> piece);
-bool IsLent();
-/// Takes the context back, once the piece in hand is done. Does nothing where the context is already.
-void Reclaim();
-/// Takes it back if that means no waiting. Otherwise, with `askBack`, has it come back after the piece in hand.
-bool TryReclaim(bool askBack);
 
 /// Owns one object of the context. It reads as empty once that context is gone.
 class Handle {
@@ -61,7 +42,6 @@ private:
 /// A new object of a kind that the context makes and deletes in lists.
 template <auto Make, auto Delete>
 Handle Generate() {
-    Reclaim();
     unsigned name = 0;
     Make(1, &name);
     return {name, [](unsigned doomed) { Delete(1, &doomed); }};
@@ -152,10 +132,10 @@ void Clear(Color color);
 bool IsSoftware();
 /// Lets a software rasteriser's threads begin on what has been asked for, while the rest is being prepared.
 void HandOver();
-/// Waits until all that was asked for has been drawn. Nothing was while the context is lent.
+/// Waits until all that was asked for has been drawn.
 void Finish();
 
-/// What has been drawn on the calling thread since these were last reset.
+/// What has been drawn since these were last reset.
 struct Counters {
     int draws = 0;
     int triangles = 0;

@@ -49,7 +49,6 @@ void RenderTexture::Bind(int unit, Wrap) {
 }
 
 Picture RenderTexture::Read() {
-    gpu::Reclaim();
     Picture picture(Size());
     if (!framebuffer) return picture;
     BindAsTarget();

@@ -99,13 +99,7 @@ bool WorldPainter::Rehearsal::IsForQuality(int level) const {
     return !shadowed || level > 0;
 }
 
-bool WorldPainter::Rehearsal::MayGoAway() const {
-    // A sprite is drawn with the built-in dot and the plain material, whose empty texture is told from the dot
-    // without a look at the game's table of instances.
-    return material && (asSprites || !material->texture);
-}
-
-void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds, bool leavesAway) {
+void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     View view = ViewOf(camera);
@@ -114,66 +108,16 @@ void WorldPainter::Rehearse(const Camera& camera, Int2 size, double seconds, boo
     const Lighting lit = LightingOf(view, light);
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    const auto done = [&] {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        gpu::Finish();
-        return Clock::now() >= end;
-    };
-    for (auto next = rehearsals.begin(); next != rehearsals.end();) {
-        if (leavesAway && next->MayGoAway()) {
-            ++next;
-            continue;
-        }
-        const Rehearsal rehearsal = *next;
-        next = rehearsals.erase(next);
+    while (!rehearsals.empty()) {
+        const Rehearsal rehearsal = rehearsals.front();
+        rehearsals.pop_front();
         if (!rehearsal.IsForQuality(Quality::Level())) continue;
         glViewport(0, 0, size.x, size.y);
-        if (Rehearse(rehearsal, view, lit) && done()) return;
+        if (!Rehearse(rehearsal, view, lit)) continue;
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        gpu::Finish();
+        if (Clock::now() >= end) return;
     }
-    while (!leavesAway && !away.empty()) {
-        const AwayRehearsal next = away.front();
-        away.pop_front();
-        glViewport(0, 0, size.x, size.y);
-        Texture* const texture = next.asSprites ? &SoftDot() : nullptr;
-        if (RehearseLook(*next.material, texture, next.asSprites, next.blend, next.shadowed, view, lit) && done()) {
-            return;
-        }
-    }
-}
-
-std::function<bool()> WorldPainter::RehearsalAway(const Camera& camera, Int2 size, unsigned framebuffer) {
-    for (auto next = rehearsals.begin(); next != rehearsals.end();) {
-        if (!next->MayGoAway()) {
-            ++next;
-            continue;
-        }
-        if (next->IsForQuality(Quality::Level())) {
-            away.push_back({next->material.Get(), next->asSprites, next->blend, next->shadowed});
-        }
-        next = rehearsals.erase(next);
-    }
-    if (away.empty()) return {};
-    MakeRehearsalTriangle();
-    // All that it reads of the game is taken now.
-    View view = ViewOf(camera);
-    view.size = size;
-    view.camera = nullptr;
-    const Light* light = Use<RenderScene>().lights.empty() ? nullptr : Use<RenderScene>().lights.back();
-    const Lighting lit = LightingOf(view, light);
-    Texture* const dot = &SoftDot();
-    return [this, view, lit, dot, size, framebuffer] {
-        while (!away.empty()) {
-            const AwayRehearsal next = away.front();
-            away.pop_front();
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glViewport(0, 0, size.x, size.y);
-            Texture* const texture = next.asSprites ? dot : nullptr;
-            if (!RehearseLook(*next.material, texture, next.asSprites, next.blend, next.shadowed, view, lit)) continue;
-            gpu::Finish();
-            return !away.empty();
-        }
-        return false;
-    };
 }
 
 bool WorldPainter::Rehearse(const Rehearsal& rehearsal, const View& view, const Lighting& lit) {

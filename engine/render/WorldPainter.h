@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "engine/render/Drawing.h"
@@ -25,19 +24,12 @@ public:
     /// world draws it at the level of quality of the time, and also the sky, the shadows and the edge filter.
     /// The material must be an asset, which stays until the engine shuts down.
     void AddRehearsal(Ref<Material> material);
-    bool IsRehearsing() const { return !rehearsals.empty() || !away.empty(); }
-    void EndRehearsal() {
-        rehearsals.clear();
-        away.clear();
-    }
-    /// Draws what waits to be rehearsed into the bound target, as seen by the camera, until the seconds are spent.
-    /// The target keeps no sense: draw it all again afterwards. With `leavesAway`, only what `RehearsalAway` cannot
-    /// take.
-    void Rehearse(const Camera& camera, Int2 size, double seconds, bool leavesAway);
-    /// For `gpu::Lend`: rehearses, a piece at a time, what waits that needs nothing of the game, as the camera sees it
-    /// now, into the framebuffer with that name. Null if there is none. Nothing else of the painter may be used until
-    /// the context is back.
-    std::function<bool()> RehearsalAway(const Camera& camera, Int2 size, unsigned framebuffer);
+    bool IsRehearsing() const { return !rehearsals.empty(); }
+    void EndRehearsal() { rehearsals.clear(); }
+    /// Draws what waits to be rehearsed into the bound target, as seen by the camera, until the seconds are spent, and
+    /// at least one way of drawing that the driver was not ready for. The target keeps no sense: draw it all again
+    /// afterwards.
+    void Rehearse(const Camera& camera, Int2 size, double seconds);
 
 private:
     struct BlendedItem final : Transparent {
@@ -57,16 +49,6 @@ private:
 
         /// Whether the world at that level of quality draws this way.
         bool IsForQuality(int level) const;
-        /// Whether it needs nothing of the game: neither the scene nor a texture that may still have to be made.
-        bool MayGoAway() const;
-    };
-
-    /// A rehearsal that needs nothing of the game, to be drawn on another thread.
-    struct AwayRehearsal {
-        const Material* material;
-        bool asSprites;
-        gpu::Blend blend;
-        bool shadowed;
     };
 
     bool Rehearse(const Rehearsal& rehearsal, const View& view, const Lighting& lit);
@@ -89,7 +71,6 @@ private:
     TransparentQueue transparents;
     Mesh gizmoLines;
     std::deque<Rehearsal> rehearsals;
-    std::deque<AwayRehearsal> away;  ///< Taken from the rehearsals when the context was last lent.
     Mesh rehearsalTriangle;
 };
 

@@ -63,10 +63,9 @@ public:
     /// Draws and forgets all that was added.
     void Flush(const Mat4& viewProjection);
 
-    /// For `Drawing::RehearseAlso`, made on the game's thread: draws a speck into the bound target with the next
-    /// shader and kind of texture that a software rasteriser prepares itself for anew (a side of a power of two or
-    /// not, colour or one channel), as on the screen and as in the world. Whether there is more. It touches nothing
-    /// but its own, so it may run on another thread while this painter is not drawing.
+    /// For `Drawing::RehearseAlso`: draws a speck into the bound target with the next shader and kind of texture that
+    /// a software rasteriser prepares itself for anew (a side of a power of two or not, colour or one channel), as on
+    /// the screen and as in the world. Whether there is more.
     std::function<bool()> Rehearsal();
 
 private:

@@ -36,7 +36,6 @@ const double processStart = wall.Seconds() - static_cast<double>(std::clock()) /
 bool DrawAndFinish(RenderTexture& screen) {
     if (!Use<Drawing>().DrawScreen(&screen)) return false;
     gpu::Finish();
-    Use<Drawing>().PrepareBetweenFrames(&screen);
     return true;
 }
 

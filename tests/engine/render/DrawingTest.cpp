@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/platform/Window.h"
@@ -299,31 +297,11 @@ TEST_F(RehearsalTest, LeavesNothingToCompileWhenItsMaterialsAppearAndLeavesNoMar
     EXPECT_EQ(ProgramsLinkedToShowThem(), 0);
 }
 
-TEST_F(RehearsalTest, BeneathACoverGoesOnBetweenFramesOnAnotherThreadAndGivesTheContextBackWhenAskedFor) {
-    RenderTexture screen(Screen::Size());
-    auto spare = std::make_unique<RenderTexture>(Int2(4));
-    spare->BindAsTarget();
+TEST_F(RehearsalTest, BeneathACoverGoesOnALittleEachFrameAndLeavesNothingToCompile) {
     Use<Drawing>().SetWorldCovered(true);
     Use<Drawing>().Rehearse(looks);
-    bool wasLent = false;
-    // The other thread takes its own time, whatever the engine's clock says.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (Use<Drawing>().IsRehearsing() && std::chrono::steady_clock::now() < end) {
-        if (Use<Drawing>().DrawScreen(&screen)) Use<Drawing>().PrepareBetweenFrames(&screen);
-        wasLent = wasLent || gpu::IsLent();
-        Advance(0.02);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(wasLent);
+    for (int frame = 0; frame < 200 && Use<Drawing>().IsRehearsing(); ++frame) Use<Drawing>().Capture();
     ASSERT_FALSE(Use<Drawing>().IsRehearsing());
-
-    Use<Drawing>().Rehearse(looks);
-    ASSERT_TRUE(Use<Drawing>().DrawScreen(&screen));
-    Use<Drawing>().PrepareBetweenFrames(&screen);
-    ASSERT_TRUE(gpu::IsLent());
-    // Whatever uses the context on this thread has it back first.
-    spare.reset();
-    EXPECT_FALSE(gpu::IsLent());
 
     Use<Drawing>().SetWorldCovered(false);
     EXPECT_EQ(HexAt({2, 0, 2}), floor);
