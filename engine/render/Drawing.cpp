@@ -60,10 +60,12 @@ bool Drawing::Screenshot(const std::string& path) { return gpu::IsAvailable() &&
 bool Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return false;
     const Ref<Camera> camera = Camera::Main();
-    if (camera && IsRehearsing() && (!rehearsesWhileStill || Application::IsSuspended())) RehearseSome(*camera, target);
+    const bool waitsToRehearse = IsRehearsing() && rehearsesWhileStill && !Application::IsSuspended();
+    if (camera && IsRehearsing() && !waitsToRehearse) RehearseSome(*camera, target);
     // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready. Not at
-    // once, so that the rehearsal has prepared the driver for much of it by then, a little each frame.
-    if (camera && (!isWorldCovered || ++coveredFrames % FramesPerGlimpse == 0)) {
+    // once, so that the rehearsal has prepared the driver for much of it by then, a little each frame; and not while
+    // the rehearsal waits for frames that cost the game nothing, since a glimpse would do much of its work.
+    if (camera && (!isWorldCovered || (!waitsToRehearse && ++coveredFrames % FramesPerGlimpse == 0))) {
         DrawWorld(*camera, target, *screenSmoother, isWorldCovered);
     } else {
         BindTarget(target);
@@ -98,9 +100,7 @@ void Drawing::EndRehearsal() {
     alsoRehearsed.clear();
 }
 
-bool Drawing::IsRehearsing() const {
-    return !alsoRehearsed.empty() || (painter && painter->IsRehearsing());
-}
+bool Drawing::IsRehearsing() const { return !alsoRehearsed.empty() || (painter && painter->IsRehearsing()); }
 
 void Drawing::BindRehearsalTarget(RenderTexture* target) {
     // The driver prepares itself for each kind of target anew: the window's, a texture's.

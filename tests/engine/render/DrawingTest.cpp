@@ -308,17 +308,22 @@ TEST_F(RehearsalTest, BeneathACoverGoesOnALittleEachFrameAndLeavesNothingToCompi
     EXPECT_EQ(ProgramsLinkedToShowThem(), 0);
 }
 
-TEST_F(DrawingTest, ARehearsalForStillFramesWaitsForTheApplicationToStandStill) {
+TEST_F(DrawingTest, ARehearsalForStillFramesWaitsForTheApplicationToStandStillAndACoveredViewWithIt) {
     Resources::AddFile("Looks.json", R"({"assets": {"shiny": {"class": "Material", "shine": 0.8}}})");
     const std::vector<Ref<Material>> looks{Resources::Load<Material>("Looks#shiny")};
+    Box({0, 0, 0}, "#f00", R"("Looks#shiny")");
+    Use<Drawing>().SetWorldCovered(true);
     Use<Drawing>().Rehearse(looks, true);
-    for (int frame = 0; frame < 10; ++frame) Use<Drawing>().Capture();
+    for (int frame = 0; frame < 16; ++frame) EXPECT_EQ(CountDraws(), 0) << "in frame " << frame;
     EXPECT_TRUE(Use<Drawing>().IsRehearsing());
 
     Application::Suspend();
     for (int frame = 0; frame < 200 && Use<Drawing>().IsRehearsing(); ++frame) Use<Drawing>().Capture();
     Application::Resume();
     EXPECT_FALSE(Use<Drawing>().IsRehearsing());
+    int draws = 0;
+    for (int frame = 0; frame < 8; ++frame) draws += CountDraws();
+    EXPECT_GT(draws, 0);
 }
 
 TEST_F(DrawingTest, BeneathACoverTheViewIsOnlyGlimpsedNowAndThenIntoACorner) {
