@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view FontFile = "../fonts/LeagueSpartan-Black.otf";
+/// Its sides are powers of two, as the interface painter's rehearsal expects of letters.
 constexpr Int2 AtlasSize{1024, 1024};
 
 /// A glyph's edge as straight pieces, in the font's own units.

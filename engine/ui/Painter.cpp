@@ -98,10 +98,10 @@ std::function<bool()> Painter::Rehearsal() {
     };
     if (specimens.empty()) {
         for (const Int2& size : {Int2(4, 4), Int2(3, 3), Int2(4, 3), Int2(3, 4)}) {
-            for (const Texture::Format format : {Texture::Format::Rgba, Texture::Format::SingleChannel}) {
-                specimens.push_back(std::make_unique<Texture>(size, format));
-            }
+            specimens.push_back(std::make_unique<Texture>(size, Texture::Format::Rgba));
         }
+        // Letters come from a font's atlas, whose sides are powers of two.
+        specimens.push_back(std::make_unique<Texture>(Int2(4, 4), Texture::Format::SingleChannel));
     }
     std::vector<Way> ways;
     // On the screen, and in the world in front of what is there.

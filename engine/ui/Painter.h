@@ -64,8 +64,8 @@ public:
     void Flush(const Mat4& viewProjection);
 
     /// For `Drawing::RehearseAlso`: draws a speck into the bound target with the next shader and kind of texture that
-    /// a software rasteriser prepares itself for anew (a side of a power of two or not, colour or one channel), as on
-    /// the screen and as in the world. Whether there is more.
+    /// a software rasteriser prepares itself for anew (a side of a power of two or not, colour or a font's one
+    /// channel), as on the screen and as in the world. Whether there is more.
     std::function<bool()> Rehearsal();
 
 private:
