@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EdgeSmoother.h"
 #include "engine/render/Material.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr double RehearsalSecondsPerFrame = 0.02;
 constexpr Int2 RehearsalSize{16, 16};
 constexpr int FramesPerGlimpse = 8;
+/// A frame whose own work took longer, in real seconds, rehearses nothing, so that no wait between two pictures adds
+/// a rehearsal to a long frame, such as one that loads a scene.
+constexpr double LongFrameSeconds = 0.1;
+
+/// Seconds by the engine's clock as it is now, not as it was when the frame began.
+double ClockNow() { return CurrentOptions().clock->Seconds(); }
 
 void BindTarget(RenderTexture* target) {
     if (target) return target->BindAsTarget();
@@ -61,7 +69,8 @@ bool Drawing::DrawScreen(RenderTexture* target) {
     if (!gpu::IsAvailable()) return false;
     const Ref<Camera> camera = Camera::Main();
     const bool waitsToRehearse = IsRehearsing() && rehearsesWhileStill && !Application::IsSuspended();
-    if (camera && IsRehearsing() && !waitsToRehearse) RehearseSome(*camera, target);
+    const bool wasLong = lastDrawn && ClockNow() - *lastDrawn > LongFrameSeconds;
+    if (camera && IsRehearsing() && !waitsToRehearse && !wasLong) RehearseSome(*camera, target);
     // Beneath a cover the view is glimpsed now and then only: often enough to have what comes into it ready. Not at
     // once, so that the rehearsal has prepared the driver for much of it by then, a little each frame; and not while
     // the rehearsal waits for frames that cost the game nothing, since a glimpse would do much of its work.
@@ -73,6 +82,7 @@ bool Drawing::DrawScreen(RenderTexture* target) {
     }
     gpu::ResetState(gpu::Blend::Alpha, gpu::Depth::Ignore);
     OnOverlay.Raise();
+    lastDrawn = ClockNow();
     return true;
 }
 

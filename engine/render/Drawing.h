@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     bool isWorldCovered = false;
     int coveredFrames = 0;
     bool rehearsesWhileStill = false;
+    std::optional<double> lastDrawn;  ///< By the engine's clock.
     std::deque<std::function<bool()>> alsoRehearsed;
 };
 

@@ -308,6 +308,18 @@ TEST_F(RehearsalTest, BeneathACoverGoesOnALittleEachFrameAndLeavesNothingToCompi
     EXPECT_EQ(ProgramsLinkedToShowThem(), 0);
 }
 
+TEST_F(RehearsalTest, AFrameWhoseOwnWorkWasLongRehearsesNothing) {
+    Use<Drawing>().Rehearse(looks);
+    // As when the frame loads a scene.
+    clock->Sleep(0.5);
+    gpu::Drawn() = {};
+    Use<Drawing>().Capture();
+    EXPECT_EQ(gpu::Drawn().programsLinked, 0);
+    ASSERT_TRUE(Use<Drawing>().IsRehearsing());
+    Use<Drawing>().Capture();
+    EXPECT_GT(gpu::Drawn().programsLinked, 0);
+}
+
 TEST_F(DrawingTest, ARehearsalForStillFramesWaitsForTheApplicationToStandStillAndACoveredViewWithIt) {
     Resources::AddFile("Looks.json", R"({"assets": {"shiny": {"class": "Material", "shine": 0.8}}})");
     const std::vector<Ref<Material>> looks{Resources::Load<Material>("Looks#shiny")};
