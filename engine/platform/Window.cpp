@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -59,20 +55,10 @@ SDL_Window* OpenWindow(Window::Mode mode) {
                             SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | flags);
 }
 
-/// The allocator gives each thread that needs memory at the same time as another an arena of its own, which keeps
-/// much of what was freed in it. The driver's threads are to share the game's, so that what the shader compiler
-/// leaves in them does not add up: the game's work is on one thread.
-void ShareOneArena() {
-#if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 }  // namespace
 
 struct Window::Native {
     explicit Native(Mode mode) : video(mode) {
-        ShareOneArena();
         if (IsUnseenByAccident()) throw StartupError("There is no display to open a window on.");
         window.reset(OpenWindow(mode));
         if (!window) Fail("no window could be opened");
