@@ -123,7 +123,7 @@ void SurfacePainter::Draw(const DrawItem& item) {
 bool SurfacePainter::Rehearse(const DrawItem& item, bool shadowed) {
     Features features = FeaturesOf(item);
     features.shadowed = shadowed && !item.unlit && item.blend == gpu::Blend::Opaque;
-    if (!rehearsed.emplace(features, item.blend).second) return false;
+    if (!rehearsed.emplace(features, item.blend, item.texture).second) return false;
     SetUp(item, features);
     item.mesh->Uploaded().Draw(item.firstIndex, item.indexCount);
     return true;

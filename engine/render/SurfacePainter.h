@@ -3,6 +3,7 @@
 #include <compare>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
@@ -46,7 +47,8 @@ private:
     void SetMaterial(gpu::Program& program, const DrawItem& item) const;
 
     std::map<Features, Variant> variants;
-    std::set<std::pair<Features, gpu::Blend>> rehearsed;
+    /// The driver prepares itself anew for each kind of texture, too.
+    std::set<std::tuple<Features, gpu::Blend, const Texture*>> rehearsed;
     Variant* current = nullptr;
     View view;
     Lighting lighting;

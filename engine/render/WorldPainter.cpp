@@ -85,7 +85,18 @@ void WorldPainter::AddRehearsal(Ref<Material> material) {
         rehearsals.push_back({});
         rehearsals.push_back({.shadowed = true});
         for (const gpu::Blend blend : {gpu::Blend::Alpha, gpu::Blend::Additive}) {
-            rehearsals.push_back({.material = &Material::Default(), .asSprites = true, .blend = blend});
+            rehearsals.push_back({.material = &Material::Default(), .sprite = &SoftDot(), .blend = blend});
+        }
+        // A sprite's own picture is mipmapped, and its sides are powers of two or not.
+        if (spritePictures.empty()) {
+            for (const Int2& size : {Int2(4, 4), Int2(4, 3)}) {
+                spritePictures.push_back(std::make_unique<Texture>(Picture(size, colors::White)));
+                spritePictures.back()->UseMipmaps();
+            }
+        }
+        for (const auto& picture : spritePictures) {
+            rehearsals.push_back(
+                {.material = &Material::Default(), .sprite = picture.get(), .blend = gpu::Blend::Alpha});
         }
     }
     rehearsals.push_back({.material = material, .blend = material->blend});
@@ -131,8 +142,9 @@ bool WorldPainter::Rehearse(const Rehearsal& rehearsal, const View& view, const 
         return true;
     }
     const Material& material = *rehearsal.material;
-    return RehearseLook(material, rehearsal.asSprites ? &SoftDot() : material.texture.Get(), rehearsal.asSprites,
-                        rehearsal.blend, rehearsal.shadowed, view, lit);
+    const bool asSprite = rehearsal.sprite != nullptr;
+    return RehearseLook(material, asSprite ? rehearsal.sprite : material.texture.Get(), asSprite, rehearsal.blend,
+                        rehearsal.shadowed, view, lit);
 }
 
 void WorldPainter::MakeRehearsalTriangle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Drawing.h"
@@ -42,8 +43,8 @@ private:
 
     /// One way of drawing that the driver prepares the first time that it is asked for.
     struct Rehearsal {
-        Ref<Material> material;  ///< None for the sky, the shadows and the edge filter.
-        bool asSprites = false;
+        Ref<Material> material;     ///< None for the sky, the shadows and the edge filter.
+        Texture* sprite = nullptr;  ///< Drawn as a sprite with it.
         gpu::Blend blend = gpu::Blend::Opaque;
         bool shadowed = false;
 
@@ -71,6 +72,7 @@ private:
     TransparentQueue transparents;
     Mesh gizmoLines;
     std::deque<Rehearsal> rehearsals;
+    std::vector<std::unique_ptr<Texture>> spritePictures;  ///< Of each kind that a sprite's own picture may be.
     Mesh rehearsalTriangle;
 };
 
