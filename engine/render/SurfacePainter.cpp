@@ -46,7 +46,8 @@ SurfacePainter::Features SurfacePainter::FeaturesOf(const DrawItem& item) const 
     const bool blended = item.blend != gpu::Blend::Opaque;
     return {.shadowed = !item.unlit && !blended && lighting.shadows && lighting.shadows->Covers(item.bounds),
             .textured = item.texture != nullptr,
-            .glossy = material.shine > 0 || material.rim.a > 0,
+            // Most effects are on what shines, and one program for both costs the others little.
+            .glossy = material.shine > 0 || material.rim.a > 0 || material.effect != SurfaceEffect::None,
             .patterned = material.pattern != GroundPattern::None,
             .hasEffect = material.effect != SurfaceEffect::None};
 }

@@ -198,7 +198,7 @@ TEST_F(DrawingTest, MaterialsThatDifferOnlyInWhatCostsAPixelLittleShareAProgram)
         {R"({"pattern": "Checker"})", R"({"pattern": "Stripes", "blend": "Alpha"})", R"({"pattern": "Patches"})",
          R"({"pattern": "Tiles", "unlit": true})"},
         {R"({"effect": "Rainbow"})", R"({"effect": "Flow", "unlit": true})",
-         R"({"effect": "Pulse", "blend": "Additive"})", R"({"effect": "Glint"})",
+         R"({"effect": "Pulse", "blend": "Additive"})", R"({"effect": "Glint", "shine": 0.5, "rim": "#fff8"})",
          R"({"effect": "Barrier", "ramp": ["#000", "#888", "#fff"]})"}};
     for (float y = 3; const auto& row : rows) {
         for (float x = -3; const std::string_view material : row) Box({x++, y, 0}, "#fff", material);
