@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
@@ -23,7 +24,7 @@ void SetWorldPose(SceneObject& object, Vec3 position, Quat rotation, float scale
 
 void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Require<RectTransform>().Require<CanvasScaler>();
-    fields.Add("mode", &Canvas::mode).Add("sortOrder", &Canvas::sortOrder);
+    fields.Add("mode", &Canvas::mode).Add("sortOrder", &Canvas::sortOrder).Add("followsWorld", &Canvas::followsWorld);
     fields.Add("camera", &Canvas::camera).Add("planeDistance", &Canvas::planeDistance);
     fields.Add("billboard", &Canvas::billboard).Add("fadeNear", &Canvas::fadeNear).Add("fadeFar", &Canvas::fadeFar);
 }
@@ -75,8 +76,15 @@ void Canvas::Fit() {
 void Canvas::OnLoaded() { FollowScreen(); }
 void Canvas::OnCreate() { FollowScreen(); }
 void Canvas::OnParentChanged(Keep /*kept*/) { FollowScreen(); }
-void Canvas::OnEnable() { Use<Interface>().canvases.push_back(this); }
-void Canvas::OnDisable() { std::erase(Use<Interface>().canvases, this); }
+void Canvas::OnEnable() {
+    Use<Interface>().canvases.push_back(this);
+    if (!Root().followsWorld) Use<Interface>().NoteChange();
+}
+
+void Canvas::OnDisable() {
+    std::erase(Use<Interface>().canvases, this);
+    if (!Root().followsWorld) Use<Interface>().NoteChange();
+}
 
 void Canvas::FollowScreen() {
     if (mode != RenderMode::World && !std::exchange(followsScreen, true)) Screen::OnResized().Add(this, &Canvas::Fit);
@@ -100,6 +108,10 @@ float CanvasScaler::ScaleFor(Vec2 screenSize) const {
 void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
     fields.Add("alpha", &CanvasGroup::alpha).Add("interactable", &CanvasGroup::interactable);
     fields.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+void CanvasGroup::SetAlpha(float value) {
+    if (std::exchange(alpha, Clamp01(value)) != alpha) Use<Interface>().NoteChangeOf(Object());
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {

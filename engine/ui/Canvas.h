@@ -45,6 +45,9 @@ public:
     void OnParentChanged(Keep kept) override;
 
     int sortOrder = 0;  ///< Higher is drawn later. Among equals, so is the one enabled last.
+    /// Its graphics stand over points of the world and move with the camera, as world buttons do. The labels in the
+    /// world look at them afresh each time they give way, while the rest of the interface is looked at once it changes.
+    bool followsWorld = false;
 
 private:
     void FollowScreen();
@@ -76,7 +79,7 @@ public:
     static void Describe(Fields<CanvasGroup>& fields);
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = Clamp01(value); }
+    void SetAlpha(float value);
 
     /// Whether every group on and above the object is interactable.
     static bool AllowsInteraction(const SceneObject& object);

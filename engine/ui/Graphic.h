@@ -17,8 +17,11 @@ class Graphic : public Component {
 public:
     static void Describe(Fields<Graphic>& fields);
 
+    /// Fainter than this, it is as good as not painted: the labels in the world need not keep off it.
+    static constexpr float Faintest = 0.05f;
+
     Color Tint() const { return tint; }
-    void SetTint(Color value) { tint = value; }
+    void SetTint(Color value);
     void SetHighlight(Highlight value) { highlight = value; }
     RectTransform& Rectangle() const;
 

@@ -65,7 +65,7 @@ void InterfaceDrawing::DrawOverlay() {
 void InterfaceDrawing::Collect(const View& view, TransparentQueue* queue) {
     signs.clear();
     for (const Canvas* canvas : interface.canvases) CollectCanvas(view, *canvas);
-    for (const Label* label : interface.labels) CollectLabel(view, *label);
+    for (const Label* label : interface.worldLabels) CollectLabel(view, *label);
     for (Sign& sign : signs) {
         queue->Add(sign, sign.canvas ? sign.canvas->Position() : sign.label->Position(),
                    sign.canvas ? sign.canvas->sortOrder : 0);
@@ -89,7 +89,7 @@ void InterfaceDrawing::CollectLabel(const View& view, const Label& label) {
     // Too generous, but known without laying the text out.
     const float reach =
         glm::length(label.Rectangle().Size()) + label.FontSize() * static_cast<float>(label.Text().size());
-    if (!SeesAround(view, label.Object(), reach) || label.Object().GetComponentInParent<Canvas>()) return;
+    if (!SeesAround(view, label.Object(), reach)) return;
     AddSign(alpha, label.billboard).label = &label;
 }
 

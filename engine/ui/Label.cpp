@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Painter.h"
@@ -72,6 +73,7 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view value) {
     if (text == value) return;
+    Use<Interface>().NoteChangeOf(Object());
     text = value;
     textChanged = true;
     FitWidth();
@@ -123,8 +125,21 @@ void Label::Paint(Painter& painter) const {
 }
 
 void Label::OnCreate() { FitWidth(); }
-void Label::OnEnable() { Use<Interface>().labels.push_back(this); }
-void Label::OnDisable() { std::erase(Use<Interface>().labels, this); }
+void Label::OnEnable() {
+    Interface& interface = Use<Interface>();
+    interface.labels.push_back(this);
+    placement = {};
+    if (Object().GetComponentInParent<Canvas>()) return;
+    interface.worldLabels.push_back(this);
+    // Before it is drawn, lest it flash over what it is to keep off.
+    interface.worldSigns.PlaceSoon();
+}
+
+void Label::OnDisable() {
+    Interface& interface = Use<Interface>();
+    std::erase(interface.labels, this);
+    std::erase(interface.worldLabels, this);
+}
 
 const TextLayout& Label::LaidOut() const {
     const Vec2 room = Rectangle().Size();

@@ -161,8 +161,15 @@ void RectTransform::OnLoaded() {
 }
 
 void RectTransform::OnCreate() { Place(); }
-void RectTransform::OnEnable() { Use<Interface>().InvalidateLayouts(); }
-void RectTransform::OnDisable() { Use<Interface>().InvalidateLayouts(); }
+void RectTransform::OnEnable() {
+    Use<Interface>().InvalidateLayouts();
+    Use<Interface>().NoteChangeOf(Object());
+}
+
+void RectTransform::OnDisable() {
+    Use<Interface>().InvalidateLayouts();
+    Use<Interface>().NoteChangeOf(Object());
+}
 
 void RectTransform::OnParentChanged(Keep kept) {
     if (kept == Keep::WorldPose) {
@@ -189,6 +196,7 @@ void RectTransform::ReadParent() {
 }
 
 void RectTransform::Place() {
+    const Vec2 was = spot.local;
     AdoptMove();
     ReadParent();
     spot.local = AnchorPoint() + spot.anchored;
@@ -196,7 +204,9 @@ void RectTransform::Place() {
 
     const Vec2 size = spot.parent.size * (AnchorMax() - AnchorMin()) + sizeDelta.value_or(Vec2(0));
     const Rect own{-Pivot() * size, size};
-    if (std::exchange(spot.own, own) == own) return;
+    const bool isResized = std::exchange(spot.own, own) != own;
+    if (isResized || was != spot.local) Use<Interface>().NoteChangeOf(Object());
+    if (!isResized) return;
     Use<Interface>().InvalidateLayouts();
     for (const SceneObject* child : Object().Children()) {
         if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) rect->Place();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -15,23 +16,14 @@
 namespace engine {
 namespace {
 
-const Register<SignClearance> classes;
+const Register<SignClearance, WorldSignRules> classes;
 
-/// Fainter than this, a graphic of the interface leaves the world's labels be.
-constexpr float FaintestObstacle = 0.05f;
-/// How far a label keeps from the interface, in units of a screen 720 high: any nearer and it reads as a part of it.
-constexpr float Berth = 14;
-/// Labels of one parent that stand this close, in metres, read as one sign.
-constexpr float SignReach = 2;
-/// In units of a screen 720 high: how far a shown sign may overlap something before it gives way, and how much room a
-/// hidden one needs before it comes back. The two differ so that no sign flickers at an edge.
+/// In screen units: how far a shown sign may overlap something before it gives way, and how much room a hidden one
+/// needs before it comes back. The two differ so that no sign flickers at an edge.
 constexpr float Leeway = 4;
-
-/// Pixels to a unit of a canvas that shows the 1280 by 720 units of the interface.
-float InterfaceUnit() {
-    const Vec2 screen = Screen::Size();
-    return std::min(screen.x / 1280, screen.y / 720);
-}
+/// Real seconds after which the interface is looked at again though nothing told of a change, for what moves by
+/// itself: a popup that grows as it opens, a button that dips.
+constexpr double LongestUnseen = 0.5;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
@@ -39,26 +31,65 @@ bool Meets(const Rect& a, const Rect& b) {
 
 Rect Grown(const Rect& area, float by) { return {area.min - by, glm::max(area.size + 2 * by, 0.0f)}; }
 
-/// The upright box around the points; none if one of them is not ahead of the camera.
-template <std::size_t N>
-std::optional<Rect> Around(const Camera& camera, const std::array<Vec3, N>& points) {
-    Vec2 min{std::numeric_limits<float>::max()};
-    Vec2 max{std::numeric_limits<float>::lowest()};
-    for (const Vec3& point : points) {
-        const Vec3 seen = camera.WorldToScreen(point);
-        if (seen.z < camera.nearClip) return std::nullopt;
-        min = glm::min(min, Vec2(seen));
-        max = glm::max(max, Vec2(seen));
-    }
-    return Rect{min, max - min};
-}
-
 bool IsPainted(const Graphic& graphic, float alpha) {
     const auto* label = dynamic_cast<const Label*>(&graphic);
-    return graphic.IsEnabled() && alpha * graphic.Tint().a >= FaintestObstacle && (!label || !label->Text().empty());
+    return graphic.IsEnabled() && alpha * graphic.Tint().a >= Graphic::Faintest && (!label || !label->Text().empty());
 }
 
 }  // namespace
+
+struct WorldSigns::Projection {
+    explicit Projection(const Camera& camera)
+        : position(camera.Position()),
+          facing(camera.Object().Rotation()),
+          back(glm::conjugate(facing)),
+          pixels(camera.PixelSize()),
+          nearClip(camera.nearClip),
+          orthographic(camera.orthographic) {
+        const float tan = orthographic ? camera.orthographicSize : glm::tan(glm::radians(camera.fieldOfView / 2));
+        halfSlope = Vec2(pixels.x / pixels.y, 1) * tan;
+    }
+
+    /// In pixels, with the distance ahead as Z.
+    Vec3 ToScreen(Vec3 point) const { return FromView(back * (point - position)); }
+
+    Vec3 FromView(Vec3 seen) const {
+        const Vec2 half = orthographic ? halfSlope : halfSlope * seen.z;
+        return {half.y == 0 ? Vec2(0) : (Vec2(seen) / half * 0.5f + 0.5f) * pixels, seen.z};
+    }
+
+    /// The upright box around the points; none if one of them is not ahead of the camera.
+    template <std::size_t N>
+    std::optional<Rect> Around(const std::array<Vec3, N>& points) const {
+        Vec2 min{std::numeric_limits<float>::max()};
+        Vec2 max{std::numeric_limits<float>::lowest()};
+        for (const Vec3& point : points) {
+            const Vec3 seen = ToScreen(point);
+            if (seen.z < nearClip) return std::nullopt;
+            min = glm::min(min, Vec2(seen));
+            max = glm::max(max, Vec2(seen));
+        }
+        return Rect{min, max - min};
+    }
+
+    Vec3 position;
+    Quat facing;
+    Quat back;
+    Vec2 pixels;
+    Vec2 halfSlope{0};
+    float nearClip;
+    bool orthographic;
+};
+
+void WorldSignRules::Describe(Fields<WorldSignRules>& fields) {
+    using Self = WorldSignRules;
+    fields.Add("berth", &Self::berth).Add("tallestLine", &Self::tallestLine).Add("signReach", &Self::signReach);
+    fields.Add("screenUnit", &Self::screenUnit).Add("placesPerSecond", &Self::placesPerSecond);
+}
+
+void WorldSignRules::OnEnable() {
+    Use<Interface>().worldSigns.rules = {berth, tallestLine, signReach, screenUnit, placesPerSecond};
+}
 
 void SignClearance::Describe(Fields<SignClearance>& fields) {
     fields.Add("size", &SignClearance::size).Add("center", &SignClearance::center);
@@ -68,40 +99,73 @@ std::optional<Rect> SignClearance::ScreenRect(const Camera& camera) const {
     const Vec3 middle = Object().ToWorld(center);
     const Vec3 across = Normalized(glm::cross(axis::Up, middle - camera.Position())) * (size.x / 2);
     const Vec3 up = axis::Up * (size.y / 2);
-    return Around(camera,
-                  std::array{middle - across - up, middle + across - up, middle - across + up, middle + across + up});
+    return WorldSigns::Projection(camera).Around(
+        std::array{middle - across - up, middle + across - up, middle - across + up, middle + across + up});
 }
 
 void SignClearance::OnEnable() { Use<Interface>().worldSigns.clearances.push_back(this); }
 void SignClearance::OnDisable() { std::erase(Use<Interface>().worldSigns.clearances, this); }
 
+float WorldSigns::ScreenUnit() const {
+    const Vec2 size = Screen::Size();
+    if (rules.screenUnit.x <= 0 || rules.screenUnit.y <= 0) return 1;
+    return std::min(size.x / rules.screenUnit.x, size.y / rules.screenUnit.y);
+}
+
 void WorldSigns::Place(const Interface& interface) {
+    const double now = Time::RealNow();
+    const bool isStale = !hasSeenInterface || interface.LayoutVersion() != seenVersion ||
+                         Vec2(Screen::Size()) != screen || now - gatheredAt >= LongestUnseen;
+    const bool isDue = std::exchange(isCalledFor, false) || rules.placesPerSecond <= 0 ||
+                       now - placedAt >= 1 / rules.placesPerSecond - 1e-4;
+    if (!isStale && !isDue) return;
+
     ++pass;
+    const float seconds = pass == 1 ? 0 : static_cast<float>(now - placedAt);
+    placedAt = now;
     if (const Ref<Camera> camera = Camera::Main()) {
-        FindObstacles(interface, *camera);
-        FindSigns(interface, *camera);
-        GiveWay();
+        if (isStale) {
+            FindInterface(interface, *camera);
+            hasSeenInterface = true;
+            seenVersion = interface.LayoutVersion();
+            screen = Screen::Size();
+            gatheredAt = now;
+        }
+        const Projection projection(*camera);
+        obstacles = interfaceObstacles;
+        for (const Canvas* canvas : interface.canvases) {
+            if (canvas->Mode() == RenderMode::Overlay && canvas->followsWorld && &canvas->Root() == canvas) {
+                AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), obstacles);
+            }
+        }
+        for (const SignClearance* clearance : clearances) {
+            if (const std::optional<Rect> area = clearance->ScreenRect(*camera)) obstacles.push_back(*area);
+        }
+        FindSigns(interface, *camera, projection);
+        GiveWay(seconds);
+    } else {
+        entries.clear();
     }
-    for (Label* label : interface.labels) {
+    for (Label* label : interface.worldLabels) {
         if (label->placement.pass != pass) label->placement = {.pass = label->placement.pass};
     }
 }
 
-void WorldSigns::FindObstacles(const Interface& interface, const Camera& camera) {
-    obstacles.clear();
+void WorldSigns::FindInterface(const Interface& interface, const Camera& camera) {
+    interfaceObstacles.clear();
     for (const Canvas* canvas : interface.canvases) {
         const bool isOnScreen = canvas->Mode() == RenderMode::Overlay ||
                                 (canvas->Mode() == RenderMode::Camera && canvas->ViewCamera() == &camera);
         // A canvas within another is walked by itself, as it is drawn by itself.
-        if (isOnScreen) AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()));
-    }
-    for (const SignClearance* clearance : clearances) {
-        if (const std::optional<Rect> area = clearance->ScreenRect(camera)) obstacles.push_back(*area);
+        if (isOnScreen && !canvas->Root().followsWorld) {
+            AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), interfaceObstacles);
+        }
     }
 }
 
-void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& around) {
-    if (around.alpha < FaintestObstacle) return;
+void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& around, std::vector<Rect>& into) {
+    if (around.alpha < Graphic::Faintest) return;
+    const float berth = rules.berth * ScreenUnit();
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !IsPainted(*graphic, around.alpha)) continue;
@@ -114,31 +178,32 @@ void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& a
             const Vec2 b = rect.LocalToScreen(text.Max());
             area = {glm::min(a, b), glm::abs(b - a)};
         }
-        if (const std::optional<Rect> seen = around.Cut(area)) {
-            obstacles.push_back(Grown(*seen, Berth * InterfaceUnit()));
-        }
+        if (const std::optional<Rect> seen = around.Cut(area)) into.push_back(Grown(*seen, berth));
     }
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActive() && !child->GetComponent<Canvas>()) AddObstaclesIn(*child, around.Entering(*child));
+        if (child->IsActive() && !child->GetComponent<Canvas>()) {
+            AddObstaclesIn(*child, around.Entering(*child), into);
+        }
     }
 }
 
-void WorldSigns::FindSigns(const Interface& interface, const Camera& camera) {
+void WorldSigns::FindSigns(const Interface& interface, const Camera& camera, const Projection& projection) {
     entries.clear();
-    const float tallest = TallestLine * InterfaceUnit();
-    const Quat facing = camera.Object().Rotation();
-    for (Label* label : interface.labels) {
+    const float tallest = rules.tallestLine * ScreenUnit();
+    const Vec3 up = projection.facing * axis::Up;
+    for (Label* label : interface.worldLabels) {
         const SceneObject& object = label->Object();
         if (!label->givesWay || label->Text().empty() || label->Tint().a <= 0) continue;
-        if (!camera.cullingMask.Contains(object.Layer()) || object.GetComponentInParent<Canvas>()) continue;
+        if (!camera.cullingMask.Contains(object.Layer())) continue;
         const Vec3 at = object.Position();
-        const float distance = glm::distance(at, camera.Position());
-        const Vec3 seen = camera.WorldToScreen(at);
-        if (label->Fade(distance) <= 0 || seen.z < camera.nearClip) continue;
+        const float distance = glm::distance(at, projection.position);
+        if (label->Fade(distance) <= 0) continue;
+        const Vec3 seen = projection.ToScreen(at);
+        if (seen.z < projection.nearClip) continue;
 
         Mat4 pose = object.WorldMatrix();
         if (label->billboard) {
-            const Quat turn = facing * glm::conjugate(object.Rotation());
+            const Quat turn = projection.facing * glm::conjugate(object.Rotation());
             pose = Compose(at - turn * at, turn, Vec3(1)) * pose;
         }
         const Rect text = label->TextRect();
@@ -147,20 +212,20 @@ void WorldSigns::FindSigns(const Interface& interface, const Camera& camera) {
             const Vec2 corner = text.min + text.size * Vec2(i & 1, i >> 1);
             corners[i] = Vec3(pose * Vec4(corner, 0, 1));
         }
-        const std::optional<Rect> area = Around(camera, corners);
+        const std::optional<Rect> area = projection.Around(corners);
         if (!area) continue;
 
         const Vec3 scale = glm::abs(object.WorldScale());
-        const float pixelsPerMetre = glm::length(Vec2(camera.WorldToScreen(at + facing * axis::Up)) - Vec2(seen));
+        const float pixelsPerMetre = glm::length(Vec2(projection.ToScreen(at + up)) - Vec2(seen));
         const float line = label->FontSize() * std::max(scale.x, scale.y) * pixelsPerMetre;
-        const float shrink = line > tallest ? tallest / line : 1;
+        const float shrink = tallest > 0 && line > tallest ? tallest / line : 1;
         label->placement.scale = shrink;
         const Rect shrunk{Vec2(seen) + (area->min - Vec2(seen)) * shrink, area->size * shrink};
         entries.push_back({label, object.Parent().Get(), at, distance, shrunk});
     }
 }
 
-void WorldSigns::GiveWay() {
+void WorldSigns::GiveWay(float seconds) {
     // Labels of one parent that stand close together form one sign, which is as near as the nearest of them.
     std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.parent; });
     groups.clear();
@@ -168,7 +233,7 @@ void WorldSigns::GiveWay() {
         Entry& entry = entries[i];
         entry.group = groups.size();
         for (std::size_t j = i; j-- > 0 && entries[j].parent == entry.parent && entry.parent;) {
-            if (glm::distance(entries[j].position, entry.position) <= SignReach) entry.group = entries[j].group;
+            if (glm::distance(entries[j].position, entry.position) <= rules.signReach) entry.group = entries[j].group;
         }
         if (entry.group == groups.size()) groups.push_back({entry.distance});
         groups[entry.group].distance = std::min(groups[entry.group].distance, entry.distance);
@@ -177,8 +242,8 @@ void WorldSigns::GiveWay() {
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.distance, entry.group); });
 
     shown.clear();
-    const float leeway = Leeway * InterfaceUnit();
-    const float step = Time::RealDelta() / FadeTime;
+    const float leeway = Leeway * ScreenUnit();
+    const float step = seconds / FadeTime;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first;
         bool isClear = true;

@@ -10,10 +10,34 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class Interface;
 class Label;
 class SceneObject;
 struct Surroundings;
+
+/// How the labels in the world give way. Screen units are those of an interface laid out for `screenUnit`: on any
+/// other screen they are as many pixels as that screen's canvases make of one.
+struct SignRules {
+    float berth = 0;            ///< How far a label keeps from the interface, in screen units.
+    float tallestLine = 0;      ///< The height of a line of text that no label grows past, in screen units; 0 is none.
+    float signReach = 0;        ///< Labels of one parent that stand this close, in metres, read as one sign.
+    Vec2 screenUnit{0};         ///< The screen that the interface is laid out for; none makes a screen unit a pixel.
+    float placesPerSecond = 0;  ///< In real time; 0 places them every frame.
+};
+
+/// Sets the rules of the labels in the world when it is enabled.
+class WorldSignRules final : public Component {
+public:
+    static void Describe(Fields<WorldSignRules>& fields);
+    void OnEnable() override;
+
+    float berth = 0;
+    float tallestLine = 0;
+    float signReach = 0;
+    Vec2 screenUnit{0};
+    float placesPerSecond = 0;
+};
 
 /// An upright rectangle about its object, turned to the camera, that the labels in the world keep off as they keep
 /// off the interface: the player's.
@@ -31,21 +55,29 @@ public:
     Vec3 center{0, 1, 0};  ///< about this point of its object.
 };
 
-/// Keeps the labels that stand in the world, each frame, out of the way of what matters more. None looks taller on
-/// the screen than a large caption of the interface. A label fades out while its text meets, or comes close to, a
-/// graphic of an overlay canvas; while it meets a `SignClearance` or a label nearer the camera; and fades in again
-/// once it is clear. Labels of one parent that stand close together, such as a name above its income, are one sign
-/// and give way together. Letters painted on something do not give way.
+/// Keeps the labels that stand in the world out of the way of what matters more. None looks taller on the screen than
+/// the rules allow. A label fades out while its text meets, or comes close to, a graphic of an overlay canvas; while it
+/// meets a `SignClearance` or a label nearer the camera; and fades in again once it is clear. Labels of one parent that
+/// stand close together, such as a name above its income, are one sign and give way together. Letters painted on
+/// something do not give way.
 class WorldSigns {
 public:
-    /// The height of a line of text that no sign grows past, in units of a screen 720 high.
-    static constexpr float TallestLine = 40;
+    /// A camera's view, worked out once for each placement.
+    struct Projection;
+
     /// Real seconds to fade fully in or out.
     static constexpr float FadeTime = 0.15f;
 
-    /// Sets the `placement` of every label for the main camera.
+    /// Sets the `placement` of every label for the main camera, as often as the rules ask, and at once when the
+    /// interface has changed.
     void Place(const Interface& interface);
+    /// Has the next `Place` place them, due or not: a label has come.
+    void PlaceSoon() { isCalledFor = true; }
 
+    /// Pixels to a screen unit of the rules.
+    float ScreenUnit() const;
+
+    SignRules rules;
     std::vector<SignClearance*> clearances;
 
 private:
@@ -62,17 +94,24 @@ private:
         float distance = 0;
     };
 
-    void FindObstacles(const Interface& interface, const Camera& camera);
-    void AddObstaclesIn(const SceneObject& object, const Surroundings& around);
-    void FindSigns(const Interface& interface, const Camera& camera);
-    void GiveWay();
+    void FindInterface(const Interface& interface, const Camera& camera);
+    void AddObstaclesIn(const SceneObject& object, const Surroundings& around, std::vector<Rect>& into);
+    void FindSigns(const Interface& interface, const Camera& camera, const Projection& projection);
+    void GiveWay(float seconds);
     bool IsClear(const Rect& area) const;
 
+    std::vector<Rect> interfaceObstacles;  ///< Of what does not follow the world, gathered once it changes.
     std::vector<Rect> obstacles;
     std::vector<Entry> entries;
     std::vector<Group> groups;
     std::vector<Rect> shown;
     std::int64_t pass = 0;
+    std::uint64_t seenVersion = 0;
+    bool hasSeenInterface = false;
+    bool isCalledFor = false;
+    double placedAt = 0;    ///< Real time.
+    double gatheredAt = 0;  ///< Real time.
+    Vec2 screen{0};
 };
 
 }  // namespace engine

@@ -14,10 +14,14 @@ using testing::Not;
 namespace {
 
 /// A camera at the origin looking along +Z over a screen of 1280 by 720, where a metre ten ahead is 62 pixels high.
+/// The labels keep 14 units from the interface and grow no taller than 40, and those within 2 metres are one sign.
 class WorldSignsTest : public InterfaceTest {
 protected:
     Ref<SceneObject> MakeWorld(std::string_view children) {
-        return Make(fmt::format(R"({{"components": {{"Camera": {{}}}}, "children": {{{}}}}})", children));
+        return Make(fmt::format(R"({{"components": {{"Camera": {{}}, "WorldSignRules": {{
+            "berth": 14, "tallestLine": 40, "signReach": 2, "screenUnit": [1280, 720], "placesPerSecond": 30}}}},
+            "children": {{{}}}}})",
+                                children));
     }
 
     /// Lets a sign finish fading.
