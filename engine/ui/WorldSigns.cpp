@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,7 @@
 namespace engine {
 namespace {
 
-const Register<SignClearance, WorldSignRules> classes;
+const Register<SignClearance, SignPart, WorldSignRules> classes;
 
 /// In screen units: how far a shown sign may overlap something before it gives way, and how much room a hidden one
 /// needs before it comes back. The two differ so that no sign flickers at an edge.
@@ -27,6 +28,11 @@ constexpr double LongestUnseen = 0.5;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
 }
 
 Rect Grown(const Rect& area, float by) { return {area.min - by, glm::max(area.size + 2 * by, 0.0f)}; }
@@ -96,15 +102,53 @@ void SignClearance::Describe(Fields<SignClearance>& fields) {
 }
 
 std::optional<Rect> SignClearance::ScreenRect(const Camera& camera) const {
+    const WorldSigns::Projection view(camera);
     const Vec3 middle = Object().ToWorld(center);
-    const Vec3 across = Normalized(glm::cross(axis::Up, middle - camera.Position())) * (size.x / 2);
+    const Vec3 across = Normalized(glm::cross(axis::Up, middle - view.position)) * (size.x / 2);
     const Vec3 up = axis::Up * (size.y / 2);
-    return WorldSigns::Projection(camera).Around(
-        std::array{middle - across - up, middle + across - up, middle - across + up, middle + across + up});
+    std::array corners{middle - across - up, middle + across - up, middle + across + up, middle - across + up};
+    for (Vec3& corner : corners) corner = view.back * (corner - view.position);
+    // What lies nearer than the near plane is cut off, so that a camera over the player's head still sees the body.
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    bool isAhead = false;
+    const auto add = [&](Vec3 seen) {
+        const Vec2 onScreen = view.FromView(seen);
+        min = glm::min(min, onScreen);
+        max = glm::max(max, onScreen);
+        isAhead = true;
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 a = corners[i];
+        const Vec3 b = corners[(i + 1) % corners.size()];
+        if (a.z >= view.nearClip) add(a);
+        if ((a.z >= view.nearClip) != (b.z >= view.nearClip)) add(glm::mix(a, b, (view.nearClip - a.z) / (b.z - a.z)));
+    }
+    if (!isAhead) return std::nullopt;
+    return Rect{min, max - min};
 }
 
 void SignClearance::OnEnable() { Use<Interface>().worldSigns.clearances.push_back(this); }
 void SignClearance::OnDisable() { std::erase(Use<Interface>().worldSigns.clearances, this); }
+
+void SignPart::Describe(Fields<SignPart>& fields) { fields.Require<SpriteRenderer>().Add("sign", &SignPart::sign); }
+
+void SignPart::OnCreate() {
+    sprite = GetComponent<SpriteRenderer>();
+    tintAlpha = sprite->Tint().a;
+}
+
+void SignPart::OnEnable() {
+    Use<Interface>().worldSigns.parts.push_back(this);
+    Use<Interface>().worldSigns.PlaceSoon();
+}
+
+void SignPart::OnDisable() { std::erase(Use<Interface>().worldSigns.parts, this); }
+
+void SignPart::SetAlpha(float value) {
+    alpha = value;
+    sprite->SetTint(sprite->Tint().WithAlpha(tintAlpha * alpha));
+}
 
 float WorldSigns::ScreenUnit() const {
     const Vec2 size = Screen::Size();
@@ -149,6 +193,7 @@ void WorldSigns::Place(const Interface& interface) {
     for (Label* label : interface.worldLabels) {
         if (label->placement.pass != pass) label->placement = {.pass = label->placement.pass};
     }
+    ShowParts();
 }
 
 void WorldSigns::FindInterface(const Interface& interface, const Camera& camera) {
@@ -243,6 +288,7 @@ void WorldSigns::GiveWay(float seconds) {
 
     shown.clear();
     const float leeway = Leeway * ScreenUnit();
+    const Rect onScreen{Vec2(0), Vec2(Screen::Size())};
     const float step = seconds / FadeTime;
     for (std::size_t first = 0; first < entries.size();) {
         std::size_t end = first;
@@ -250,7 +296,8 @@ void WorldSigns::GiveWay(float seconds) {
         for (; end < entries.size() && entries[end].group == entries[first].group; ++end) {
             const SignPlacement& was = entries[end].label->placement;
             const bool wasShown = was.pass == pass - 1 && was.alpha >= 0.5f;
-            isClear = isClear && IsClear(Grown(entries[end].area, wasShown ? -leeway : leeway));
+            const Rect area = entries[end].area;
+            isClear = isClear && IsWithin(area, onScreen) && IsClear(Grown(area, wasShown ? -leeway : leeway));
         }
         for (std::size_t i = first; i < end; ++i) {
             SignPlacement& placement = entries[i].label->placement;
@@ -260,6 +307,24 @@ void WorldSigns::GiveWay(float seconds) {
             if (isClear) shown.push_back(entries[i].area);
         }
         first = end;
+    }
+}
+
+void WorldSigns::ShowParts() {
+    for (SignPart* part : parts) {
+        float alpha = 1;
+        bool hasLabels = false;
+        const auto take = [&](const SceneObject& object) {
+            const Ref<Label> label = object.GetComponent<Label>();
+            if (!label || label->placement.pass != pass) return;
+            alpha = hasLabels ? std::max(alpha, label->placement.alpha) : label->placement.alpha;
+            hasLabels = true;
+        };
+        if (part->sign) {
+            take(*part->sign);
+            for (const SceneObject* child : part->sign->Children()) take(*child);
+        }
+        part->SetAlpha(alpha);
     }
 }
 

@@ -14,6 +14,7 @@ class Canvas;
 class Interface;
 class Label;
 class SceneObject;
+class SpriteRenderer;
 struct Surroundings;
 
 /// How the labels in the world give way. Screen units are those of an interface laid out for `screenUnit`: on any
@@ -45,7 +46,8 @@ class SignClearance final : public Component {
 public:
     static void Describe(Fields<SignClearance>& fields);
 
-    /// The upright box around it on the screen of the camera, in pixels; none if it is not ahead of the camera.
+    /// The upright box around it on the screen of the camera, in pixels, as far as it lies ahead of the camera; none
+    /// if it is wholly behind.
     std::optional<Rect> ScreenRect(const Camera& camera) const;
 
     void OnEnable() override;
@@ -55,11 +57,33 @@ public:
     Vec3 center{0, 1, 0};  ///< about this point of its object.
 };
 
+/// A sprite that belongs to the labels under `sign`, such as the icon beside a name: it shows no more than the most
+/// shown of them, as they give way.
+class SignPart final : public Component {
+public:
+    static void Describe(Fields<SignPart>& fields);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// How much of it shows, from 0 to 1.
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value);
+
+    Ref<SceneObject> sign;
+
+private:
+    Ref<SpriteRenderer> sprite;
+    float alpha = 1;
+    float tintAlpha = 1;  ///< Its sprite's own.
+};
+
 /// Keeps the labels that stand in the world out of the way of what matters more. None looks taller on the screen than
 /// the rules allow. A label fades out while its text meets, or comes close to, a graphic of an overlay canvas; while it
-/// meets a `SignClearance` or a label nearer the camera; and fades in again once it is clear. Labels of one parent that
-/// stand close together, such as a name above its income, are one sign and give way together. Letters painted on
-/// something do not give way.
+/// meets a `SignClearance` or a label nearer the camera; while it is not wholly on the screen; and fades in again once
+/// it is clear. Labels of one parent that stand close together, such as a name above its income, are one sign and give
+/// way together. Letters painted on something do not give way.
 class WorldSigns {
 public:
     /// A camera's view, worked out once for each placement.
@@ -79,6 +103,7 @@ public:
 
     SignRules rules;
     std::vector<SignClearance*> clearances;
+    std::vector<SignPart*> parts;
 
 private:
     /// A label that is to give way where it must.
@@ -98,6 +123,7 @@ private:
     void AddObstaclesIn(const SceneObject& object, const Surroundings& around, std::vector<Rect>& into);
     void FindSigns(const Interface& interface, const Camera& camera, const Projection& projection);
     void GiveWay(float seconds);
+    void ShowParts();
     bool IsClear(const Rect& area) const;
 
     std::vector<Rect> interfaceObstacles;  ///< Of what does not follow the world, gathered once it changes.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +88,56 @@ TEST_F(WorldSignsTest, OfTwoLabelsThatMeetTheNearerStaysAndALabelGoesWithItsNeig
     EXPECT_EQ(AlphaOf(world->Find("Bar/Income")), 0);
     EXPECT_EQ(AlphaOf(world->Find("Bar/Name")), 0);
     EXPECT_EQ(AlphaOf(world->Find("Far")), 1);
+}
+
+TEST_F(WorldSignsTest, ALabelGivesWayWithItsIconsAndShowsWholeOnTheScreenOrNotAtAll) {
+    Resources::AddFile("Sprites/Icon.svg",
+                       R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)");
+    const auto world = MakeWorld(R"(
+        "Bar": {"position": [0, 0, 10], "children": {
+            "Name": {"components": {"Label": {"text": "TELLYBELLY", "size": 0.4}}},
+            "Icon": {"position": [0, 0.6, 0],
+                     "components": {"SpriteRenderer": {"sprite": "Sprites/Icon", "size": 0.5}, "SignPart": {"sign": "@Bar"}}}}})");
+    const auto bar = world->Find("Bar");
+    const auto icon = world->Find("Bar/Icon");
+    const auto iconAlpha = [&] { return icon->GetComponent<SpriteRenderer>()->Tint().a; };
+    const auto hud = MakeCanvas(R"("Button": {"components": {"RectTransform": {"size": [60, 30]}, "Image": {}}})");
+    Settle();
+    EXPECT_EQ(AlphaOf(bar->Find("Name")), 0);
+    EXPECT_EQ(iconAlpha(), 0) << "the icon goes with its label";
+
+    hud->Find("Button")->SetActive(false);
+    Settle();
+    EXPECT_EQ(AlphaOf(bar->Find("Name")), 1);
+    EXPECT_EQ(iconAlpha(), 1);
+
+    // Ten metres ahead, the left edge of the screen is 10.3 metres to the left.
+    for (const auto& [x, alpha] : {std::pair(-8.0f, 1.0f), std::pair(-9.9f, 0.0f), std::pair(-11.0f, 0.0f)}) {
+        bar->SetPosition({x, 0, 10});
+        Settle();
+        EXPECT_EQ(AlphaOf(bar->Find("Name")), alpha) << "at " << x;
+        EXPECT_EQ(iconAlpha(), alpha) << "at " << x;
+    }
+}
+
+TEST_F(WorldSignsTest, ALabelGivesWayToThePlayerAlsoWhenTheCameraIsOverThePlayersHead) {
+    // Looking steeply down from just above the top of the player, whose head is nearer than the near plane.
+    const auto world = MakeWorld(R"(
+        "Player": {"components": {"SignClearance": {"size": [1.3, 2.3], "center": [0, 1.15, 0]}}},
+        "Sign": {"components": {"Label": {"text": "$1.2K", "size": 0.3, "billboard": true}}})");
+    world->SetRotation(FromEuler({70, 0, 0}));
+    const auto player = world->Find("Player");
+    player->SetPosition({0, -2.5, 0.2});
+    player->SetRotation({});
+    const auto sign = world->Find("Sign");
+    // Six metres down the line of sight, where it has all but faded in, behind the player's feet.
+    sign->SetPosition(world->Position() + world->Forward() * 6.0f);
+    player->SetActive(false);
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 1);
+    player->SetActive(true);
+    Settle();
+    EXPECT_EQ(AlphaOf(sign), 0);
 }
 
 TEST_F(WorldSignsTest, NoLabelLooksTallerThanALargeCaptionOfTheInterface) {
