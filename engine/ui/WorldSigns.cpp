@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Surroundings.h"
 
@@ -40,6 +42,10 @@ Rect Grown(const Rect& area, float by) { return {area.min - by, glm::max(area.si
 bool IsPainted(const Graphic& graphic, float alpha) {
     const auto* label = dynamic_cast<const Label*>(&graphic);
     return graphic.IsEnabled() && alpha * graphic.Tint().a >= Graphic::Faintest && (!label || !label->Text().empty());
+}
+
+bool IsControl(const Component& component) {
+    return dynamic_cast<const Control*>(&component) || dynamic_cast<const OnScreenButton*>(&component);
 }
 
 }  // namespace
@@ -179,7 +185,7 @@ void WorldSigns::Place(const Interface& interface) {
         obstacles = interfaceObstacles;
         for (const Canvas* canvas : interface.canvases) {
             if (canvas->Mode() == RenderMode::Overlay && canvas->followsWorld && &canvas->Root() == canvas) {
-                AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), obstacles);
+                AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), false, obstacles);
             }
         }
         for (const SignClearance* clearance : clearances) {
@@ -198,20 +204,27 @@ void WorldSigns::Place(const Interface& interface) {
 
 void WorldSigns::FindInterface(const Interface& interface, const Camera& camera) {
     interfaceObstacles.clear();
+    controls.clear();
     for (const Canvas* canvas : interface.canvases) {
         const bool isOnScreen = canvas->Mode() == RenderMode::Overlay ||
                                 (canvas->Mode() == RenderMode::Camera && canvas->ViewCamera() == &camera);
         // A canvas within another is walked by itself, as it is drawn by itself.
         if (isOnScreen && !canvas->Root().followsWorld) {
-            AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), interfaceObstacles);
+            AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), true, interfaceObstacles);
         }
     }
 }
 
-void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& around, std::vector<Rect>& into) {
+void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& around, bool findsControls,
+                                std::vector<Rect>& into) {
     if (around.alpha < Graphic::Faintest) return;
     const float berth = rules.berth * ScreenUnit();
     for (const auto& component : object.Components()) {
+        if (findsControls && around.blocksRaycasts && component->IsEnabled() && IsControl(*component)) {
+            if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
+                if (const std::optional<Rect> seen = around.Cut(rect->ScreenRect())) controls.push_back(*seen);
+            }
+        }
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !IsPainted(*graphic, around.alpha)) continue;
         const auto* label = dynamic_cast<const Label*>(graphic);
@@ -227,7 +240,7 @@ void WorldSigns::AddObstaclesIn(const SceneObject& object, const Surroundings& a
     }
     for (const SceneObject* child : object.Children()) {
         if (child->IsActive() && !child->GetComponent<Canvas>()) {
-            AddObstaclesIn(*child, around.Entering(*child), into);
+            AddObstaclesIn(*child, around.Entering(*child), findsControls, into);
         }
     }
 }
@@ -325,6 +338,17 @@ void WorldSigns::ShowParts() {
             for (const SceneObject* child : part->sign->Children()) take(*child);
         }
         part->SetAlpha(alpha);
+    }
+}
+
+void WorldSigns::SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) const {
+    // With room to spare, so that the label need not give way.
+    const float room = (rules.berth + 2 * Leeway) * ScreenUnit();
+    for (const Entry& entry : entries) {
+        const SignPlacement& placement = entry.label->placement;
+        if (placement.pass == pass && placement.alpha > 0 && glm::distance(entry.position, point) <= reach) {
+            areas.push_back(Grown(entry.area, room));
+        }
     }
 }
 

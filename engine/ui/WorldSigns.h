@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -98,6 +99,11 @@ public:
     /// Has the next `Place` place them, due or not: a label has come.
     void PlaceSoon() { isCalledFor = true; }
 
+    /// The buttons and other controls of the interface, on the screen in pixels, but for those that follow the world.
+    std::span<const Rect> Controls() const { return controls; }
+    /// The room on the screen, in pixels, that whatever keeps clear of the labels standing within `reach` metres of the
+    /// point must leave them, so that they need not give way; as they were last placed, and of those shown.
+    void SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) const;
     /// Pixels to a screen unit of the rules.
     float ScreenUnit() const;
 
@@ -120,13 +126,14 @@ private:
     };
 
     void FindInterface(const Interface& interface, const Camera& camera);
-    void AddObstaclesIn(const SceneObject& object, const Surroundings& around, std::vector<Rect>& into);
+    void AddObstaclesIn(const SceneObject& object, const Surroundings& around, bool isControl, std::vector<Rect>& into);
     void FindSigns(const Interface& interface, const Camera& camera, const Projection& projection);
     void GiveWay(float seconds);
     void ShowParts();
     bool IsClear(const Rect& area) const;
 
     std::vector<Rect> interfaceObstacles;  ///< Of what does not follow the world, gathered once it changes.
+    std::vector<Rect> controls;
     std::vector<Rect> obstacles;
     std::vector<Entry> entries;
     std::vector<Group> groups;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/core/Singleton.h"
 #include "foundation/gui/TransformFollowerUIKVT.h"
 
@@ -28,13 +31,24 @@ public:
     /// Takes the main camera if it has none.
     void TryGetCamera();
 
+    /// How far a follower at that place on the screen must move, in pixels, to leave the buttons of the interface and
+    /// the followers placed before it in this frame clear, and the labels that stand by the point it follows as well
+    /// where it can; zero if it need not move. Then it counts as placed there.
+    engine::Vec2 WayClear(engine::Rect area, engine::Vec3 followed);
+
 private:
+    /// The shortest move that leaves the area clear, in pixels.
+    engine::Vec2 MoveClear(engine::Rect area, engine::Vec3 followed) const;
     engine::Ref<TransformFollowerUIKVT> SpawnFollower(engine::Ref<TransformFollowerUIKVT> prefab,
                                                       engine::Ref<engine::SceneObject> target);
 
     engine::Ref<engine::RectTransform> worldFollowerParent;
     engine::Ref<engine::Canvas> mainCavas;
     engine::Ref<engine::Camera> _mCamera;
+    float buttonBerth = 0;             ///< How far a follower keeps from the buttons of the interface, in its units.
+    float signReach = 0;               ///< Metres from the followed point within which a label is the follower's own.
+    std::vector<engine::Rect> placed;  ///< Of this frame's followers, in pixels.
+    std::int64_t placedIn = -1;        ///< That frame.
 };
 
 }  // namespace NQExtension::inline UI

@@ -52,6 +52,14 @@ Vec2 TransformFollowerUIKVT::GetAnchorPos() const {
 void TransformFollowerUIKVT::Follow() {
     targetAnchorPos = GetAnchorPos();
     rect->SetAnchoredPosition(targetAnchorPos);
+    if (!target && !notFollowByTransform) return;
+    const Vec3 followed = notFollowByTransform ? targetPosition : target->Position();
+    const Rect area = rect->ScreenRect();
+    const Vec2 move = TransformFollowerManagerKVT::Ins()->WayClear(area, followed);
+    if (move == Vec2(0)) return;
+    // Moved on the screen, and so by as much in its parent as the screen's pixels make of it.
+    const Vec2 from = parent->ScreenToLocal(area.Center());
+    rect->SetAnchoredPosition(targetAnchorPos + parent->ScreenToLocal(area.Center() + move) - from);
 }
 
 }  // namespace NQExtension::inline UI

@@ -43,14 +43,19 @@ std::string Arguments::Word() {
 
 double Arguments::Number() { return RequireNumber(Word()); }
 
-float Arguments::Length(int whole) {
+float Arguments::Length(float whole) {
     std::string word = Word();
     if (!word.ends_with('%')) return static_cast<float>(RequireNumber(word));
     word.pop_back();
-    return static_cast<float>(RequireNumber(word) * whole / 100);
+    return static_cast<float>(RequireNumber(word)) * whole / 100;
 }
 
-engine::Vec2 Arguments::ScreenPoint() { return {Length(engine::Screen::Size().x), Length(engine::Screen::Size().y)}; }
+engine::Vec2 Arguments::ScreenPoint() { return PointIn({engine::Vec2(0), engine::Vec2(engine::Screen::Size())}); }
+
+engine::Vec2 Arguments::PointIn(engine::Rect area) {
+    const float x = Length(area.size.x);
+    return area.min + engine::Vec2(x, Length(area.size.y));
+}
 
 bool Arguments::Take(std::string_view word) {
     if (words.empty() || words.front() != word) return false;

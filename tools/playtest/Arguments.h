@@ -32,6 +32,8 @@ public:
     double Number();
     /// Two lengths from the screen's lower left corner, each in pixels or as a percentage.
     engine::Vec2 ScreenPoint();
+    /// Two lengths from the area's lower left corner, each in pixels or as a percentage of its side.
+    engine::Vec2 PointIn(engine::Rect area);
     /// Takes the next word only if it is this one.
     bool Take(std::string_view word);
     /// Takes a closing "within N" or "within N seconds".
@@ -40,7 +42,7 @@ public:
     void End() const;
 
 private:
-    float Length(int whole);
+    float Length(float whole);
 
     std::deque<std::string> words;
 };

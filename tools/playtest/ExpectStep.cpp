@@ -74,6 +74,11 @@ Finding Near(Playthrough&, Arguments& arguments) {
             fmt::format("it is at {:.2f} {:.2f} {:.2f}, {:.2f} away", position.x, position.y, position.z, distance)};
 }
 
+Finding Height(Playthrough&, Arguments& arguments) {
+    const float height = ObjectAt(arguments.Word()).Position().y;
+    return {Satisfies(fmt::format("{}", height), arguments), fmt::format("it is {:.2f} high", height)};
+}
+
 bool HasParameter(const Json& event, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
     const Json* value = event.At("params").Find(assignment.substr(0, equals));
@@ -105,7 +110,7 @@ Finding TimeScale(Playthrough&, Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, Finding (*)(Playthrough&, Arguments&)> Checks[] = {
-    {"stored", Stored},        {"text", Text},           {"active", Active}, {"near", Near},
+    {"stored", Stored},        {"text", Text},           {"active", Active}, {"near", Near}, {"height", Height},
     {"event", AnalyticsEvent}, {"timescale", TimeScale},
 };
 
@@ -122,7 +127,7 @@ void Expect(Playthrough& play, Arguments& arguments) {
 
 const StepFamily steps{{"expect",
                         "[not] stored KEY [OPERATOR VALUE] | text TEXT | active PATH | near PATH X Y Z RADIUS | "
-                        "near PATH PATH RADIUS | event NAME [KEY=VALUE...] | timescale N",
+                        "near PATH PATH RADIUS | height PATH OPERATOR METRES | event NAME [KEY=VALUE...] | timescale N",
                         Expect}};
 
 }  // namespace

@@ -20,9 +20,22 @@ Vec2 PointOn(const SceneObject& object) {
     throw StepFailure(object.Path() + (cover ? " is covered by " + cover->Path() : " takes no fingers"));
 }
 
-/// The rest of the line: a path, or a point.
+/// Of what shows of it on the screen, a point given as in `Arguments::PointIn`.
+Vec2 PointIn(const SceneObject& object, Arguments& arguments) {
+    const std::optional<Rect> visible = HitTest::VisibleRect(object);
+    if (!visible) throw StepFailure(object.Path() + " is hidden");
+    return arguments.PointIn(*visible);
+}
+
+/// The rest of the line: a path, a point of what the path leads to, or a point of the screen.
 Vec2 Target(Arguments& arguments) {
-    return arguments.Count() == 1 ? PointOn(ObjectAt(arguments.Word())) : arguments.ScreenPoint();
+    if (arguments.Count() == 1) return PointOn(ObjectAt(arguments.Word()));
+    if (arguments.Count() == 4) {
+        const SceneObject& object = ObjectAt(arguments.Word());
+        if (!arguments.Take("at")) throw UsageError("say \"at\" before the point of it");
+        return PointIn(object, arguments);
+    }
+    return arguments.ScreenPoint();
 }
 
 void PressKey(Playthrough& play, Arguments& arguments) {
@@ -85,9 +98,9 @@ void Type(Playthrough& play, Arguments& arguments) {
 
 const StepFamily steps{
     {"key", "NAME down|up|press", PressKey},
-    {"tap", "PATH | X Y | again", Tap},
+    {"tap", "PATH | PATH at X Y | X Y | again", Tap},
     {"drag", "X Y X Y SECONDS", Drag},
-    {"finger", "ID down|move PATH | ID down|move X Y | ID up", MoveFinger},
+    {"finger", "ID down|move PATH | ID down|move PATH at X Y | ID down|move X Y | ID up", MoveFinger},
     {"type", "TEXT", Type},
 };
 
