@@ -49,7 +49,7 @@ public:
     Color outlineColor{0.13f, 0.09f, 0.24f, 1};
     float shadow = 0.06f;  ///< How far the outline is repeated below, as a share of the font size.
     /// In the world, it keeps out of the way of the interface and of other labels: see `WorldSigns`. Letters painted on
-    /// something do not.
+    /// something keep out of the way of the interface alone.
     bool givesWay = true;
     SignPlacement placement;
 

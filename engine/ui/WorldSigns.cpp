@@ -251,7 +251,7 @@ void WorldSigns::FindSigns(const Interface& interface, const Camera& camera, con
     const Vec3 up = projection.facing * axis::Up;
     for (Label* label : interface.worldLabels) {
         const SceneObject& object = label->Object();
-        if (!label->givesWay || label->Text().empty() || label->Tint().a <= 0) continue;
+        if (label->Text().empty() || label->Tint().a <= 0) continue;
         if (!camera.cullingMask.Contains(object.Layer())) continue;
         const Vec3 at = object.Position();
         const float distance = glm::distance(at, projection.position);
@@ -276,10 +276,11 @@ void WorldSigns::FindSigns(const Interface& interface, const Camera& camera, con
         const Vec3 scale = glm::abs(object.WorldScale());
         const float pixelsPerMetre = glm::length(Vec2(projection.ToScreen(at + up)) - Vec2(seen));
         const float line = label->FontSize() * std::max(scale.x, scale.y) * pixelsPerMetre;
-        const float shrink = tallest > 0 && line > tallest ? tallest / line : 1;
+        const float shrink = label->givesWay && tallest > 0 && line > tallest ? tallest / line : 1;
         label->placement.scale = shrink;
         const Rect shrunk{Vec2(seen) + (area->min - Vec2(seen)) * shrink, area->size * shrink};
-        entries.push_back({label, object.Parent().Get(), at, distance, shrunk});
+        // Paint is a sign of its own.
+        entries.push_back({label, label->givesWay ? object.Parent().Get() : nullptr, at, distance, shrunk});
     }
 }
 
@@ -309,15 +310,19 @@ void WorldSigns::GiveWay(float seconds) {
         for (; end < entries.size() && entries[end].group == entries[first].group; ++end) {
             const SignPlacement& was = entries[end].label->placement;
             const bool wasShown = was.pass == pass - 1 && was.alpha >= 0.5f;
-            const Rect area = entries[end].area;
-            isClear = isClear && IsWithin(area, onScreen) && IsClear(Grown(area, wasShown ? -leeway : leeway));
+            const Rect area = Grown(entries[end].area, wasShown ? -leeway : leeway);
+            if (!entries[end].label->givesWay) {
+                isClear = isClear && IsClearOfInterface(area);
+            } else {
+                isClear = isClear && IsWithin(entries[end].area, onScreen) && IsClear(area);
+            }
         }
         for (std::size_t i = first; i < end; ++i) {
             SignPlacement& placement = entries[i].label->placement;
             const float target = isClear ? 1 : 0;
             placement.alpha = placement.pass == pass - 1 ? MoveTowards(placement.alpha, target, step) : target;
             placement.pass = pass;
-            if (isClear) shown.push_back(entries[i].area);
+            if (isClear && entries[i].label->givesWay) shown.push_back(entries[i].area);
         }
         first = end;
     }
@@ -350,6 +355,10 @@ void WorldSigns::SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) co
             areas.push_back(Grown(entry.area, room));
         }
     }
+}
+
+bool WorldSigns::IsClearOfInterface(const Rect& area) const {
+    return std::ranges::none_of(interfaceObstacles, [&](const Rect& other) { return Meets(area, other); });
 }
 
 bool WorldSigns::IsClear(const Rect& area) const {

@@ -84,7 +84,8 @@ private:
 /// the rules allow. A label fades out while its text meets, or comes close to, a graphic of an overlay canvas; while it
 /// meets a `SignClearance` or a label nearer the camera; while it is not wholly on the screen; and fades in again once
 /// it is clear. Labels of one parent that stand close together, such as a name above its income, are one sign and give
-/// way together. Letters painted on something do not give way.
+/// way together. Letters painted on something give way only to what does not follow the world, lest they be read
+/// with the interface's captions.
 class WorldSigns {
 public:
     /// A camera's view, worked out once for each placement.
@@ -131,6 +132,7 @@ private:
     void GiveWay(float seconds);
     void ShowParts();
     bool IsClear(const Rect& area) const;
+    bool IsClearOfInterface(const Rect& area) const;
 
     std::vector<Rect> interfaceObstacles;  ///< Of what does not follow the world, gathered once it changes.
     std::vector<Rect> controls;

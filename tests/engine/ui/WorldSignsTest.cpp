@@ -42,7 +42,7 @@ TEST_F(WorldSignsTest, ALabelFadesWhileItMeetsTheInterfaceOrThePlayerAndReturnsO
     const auto hud = MakeCanvas(R"("Button": {"components": {"RectTransform": {"size": [300, 220]}, "Image": {}}})");
     Settle();
     EXPECT_EQ(AlphaOf(sign), 0);
-    EXPECT_EQ(AlphaOf(paint), 1);
+    EXPECT_EQ(AlphaOf(paint), 0) << "lest it be read with the interface's captions";
     EXPECT_THAT(HitTest::VisibleTexts(), Not(Contains("Locked: 00:48")));
 
     hud->Find("Button")->SetActive(false);
@@ -51,6 +51,7 @@ TEST_F(WorldSignsTest, ALabelFadesWhileItMeetsTheInterfaceOrThePlayerAndReturnsO
     EXPECT_LT(AlphaOf(sign), 1) << "it fades in";
     Settle();
     EXPECT_EQ(AlphaOf(sign), 1);
+    EXPECT_EQ(AlphaOf(paint), 1);
     EXPECT_THAT(HitTest::VisibleTexts(), Contains("Locked: 00:48"));
 
     world->Find("Player")->SetActive(true);
