@@ -73,7 +73,7 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view value) {
     if (text == value) return;
-    Use<Interface>().NoteChangeOf(Object());
+    if (IsActiveAndEnabled()) Use<Interface>().NoteChangeOf(Object());
     text = value;
     textChanged = true;
     FitWidth();

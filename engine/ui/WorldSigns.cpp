@@ -142,6 +142,11 @@ void SignPart::Describe(Fields<SignPart>& fields) { fields.Require<SpriteRendere
 void SignPart::OnCreate() {
     sprite = GetComponent<SpriteRenderer>();
     tintAlpha = sprite->Tint().a;
+    if (!sign) return;
+    if (const Ref<Label> label = sign->GetComponent<Label>()) labels.push_back(label);
+    for (const SceneObject* child : sign->Children()) {
+        if (const Ref<Label> label = child->GetComponent<Label>()) labels.push_back(label);
+    }
 }
 
 void SignPart::OnEnable() {
@@ -152,7 +157,7 @@ void SignPart::OnEnable() {
 void SignPart::OnDisable() { std::erase(Use<Interface>().worldSigns.parts, this); }
 
 void SignPart::SetAlpha(float value) {
-    alpha = value;
+    if (std::exchange(alpha, value) == value) return;
     sprite->SetTint(sprite->Tint().WithAlpha(tintAlpha * alpha));
 }
 
@@ -330,19 +335,11 @@ void WorldSigns::GiveWay(float seconds) {
 
 void WorldSigns::ShowParts() {
     for (SignPart* part : parts) {
-        float alpha = 1;
-        bool hasLabels = false;
-        const auto take = [&](const SceneObject& object) {
-            const Ref<Label> label = object.GetComponent<Label>();
-            if (!label || label->placement.pass != pass) return;
-            alpha = hasLabels ? std::max(alpha, label->placement.alpha) : label->placement.alpha;
-            hasLabels = true;
-        };
-        if (part->sign) {
-            take(*part->sign);
-            for (const SceneObject* child : part->sign->Children()) take(*child);
+        std::optional<float> alpha;
+        for (const Ref<Label>& label : part->Labels()) {
+            if (label->placement.pass == pass) alpha = std::max(alpha.value_or(0.0f), label->placement.alpha);
         }
-        part->SetAlpha(alpha);
+        part->SetAlpha(alpha.value_or(1));
     }
 }
 

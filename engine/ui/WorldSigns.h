@@ -71,11 +71,14 @@ public:
     /// How much of it shows, from 0 to 1.
     float Alpha() const { return alpha; }
     void SetAlpha(float value);
+    /// Those on `sign` and on its children, as they were when it was made.
+    std::span<const Ref<Label>> Labels() const { return labels; }
 
     Ref<SceneObject> sign;
 
 private:
     Ref<SpriteRenderer> sprite;
+    std::vector<Ref<Label>> labels;
     float alpha = 1;
     float tintAlpha = 1;  ///< Its sprite's own.
 };

@@ -1,7 +1,10 @@
 #include "foundation/gui/TransformFollowerManagerKVT.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,9 +57,9 @@ Vec2 TransformFollowerManagerKVT::WayClear(Rect area, Vec3 followed) {
     return move;
 }
 
-Vec2 TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) const {
+Vec2 TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
     const WorldSigns& signs = Use<Interface>().worldSigns;
-    std::vector<Rect> obstacles(signs.Controls().begin(), signs.Controls().end());
+    obstacles.assign(signs.Controls().begin(), signs.Controls().end());
     obstacles.insert(obstacles.end(), placed.begin(), placed.end());
     const std::size_t buttons = obstacles.size();
     if (signReach > 0) signs.SignsNear(followed, signReach, obstacles);
@@ -77,18 +80,24 @@ Vec2 TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) const {
     if (!meets(area, screen) || isClear(Vec2(0), obstacles.size())) return Vec2(0);
 
     // The shortest move that lines it up with an edge of something in the way, or of the screen, along each axis.
-    std::vector<float> xs{0, screen.min.x - area.min.x, screen.Max().x - area.Max().x};
-    std::vector<float> ys{0, screen.min.y - area.min.y, screen.Max().y - area.Max().y};
+    xs.assign({0, screen.min.x - area.min.x, screen.Max().x - area.Max().x});
+    ys.assign({0, screen.min.y - area.min.y, screen.Max().y - area.Max().y});
     for (const Rect& obstacle : obstacles) {
         xs.insert(xs.end(), {obstacle.min.x - area.Max().x, obstacle.Max().x - area.min.x});
         ys.insert(ys.end(), {obstacle.min.y - area.Max().y, obstacle.Max().y - area.min.y});
     }
+    const auto shorter = [](float a, float b) { return std::abs(a) < std::abs(b); };
+    std::ranges::sort(xs, shorter);
+    std::ranges::sort(ys, shorter);
     for (const std::size_t count : {obstacles.size(), buttons}) {
         std::optional<Vec2> best;
+        float bestLength = std::numeric_limits<float>::max();
         for (const float x : xs) {
+            if (std::abs(x) >= bestLength) break;
             for (const float y : ys) {
-                const Vec2 move{x, y};
-                if ((!best || glm::length(move) < glm::length(*best)) && isClear(move, count)) best = move;
+                const float length = glm::length(Vec2(x, y));
+                if (length >= bestLength) break;
+                if (isClear({x, y}, count)) std::tie(best, bestLength) = std::pair(Vec2(x, y), length);
             }
         }
         if (best) return *best;

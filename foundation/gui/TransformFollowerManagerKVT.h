@@ -38,7 +38,7 @@ public:
 
 private:
     /// The shortest move that leaves the area clear, in pixels.
-    engine::Vec2 MoveClear(engine::Rect area, engine::Vec3 followed) const;
+    engine::Vec2 MoveClear(engine::Rect area, engine::Vec3 followed);
     engine::Ref<TransformFollowerUIKVT> SpawnFollower(engine::Ref<TransformFollowerUIKVT> prefab,
                                                       engine::Ref<engine::SceneObject> target);
 
@@ -49,6 +49,9 @@ private:
     float signReach = 0;               ///< Metres from the followed point within which a label is the follower's own.
     std::vector<engine::Rect> placed;  ///< Of this frame's followers, in pixels.
     std::int64_t placedIn = -1;        ///< That frame.
+    std::vector<engine::Rect> obstacles;
+    std::vector<float> xs;
+    std::vector<float> ys;
 };
 
 }  // namespace NQExtension::inline UI
