@@ -105,6 +105,7 @@ void WorldSignRules::OnEnable() {
 
 void SignClearance::Describe(Fields<SignClearance>& fields) {
     fields.Add("size", &SignClearance::size).Add("center", &SignClearance::center);
+    fields.Add("ownReach", &SignClearance::ownReach);
 }
 
 std::optional<Rect> SignClearance::ScreenRect(const Camera& camera) const {
@@ -193,8 +194,12 @@ void WorldSigns::Place(const Interface& interface) {
                 AddObstaclesIn(canvas->Object(), Surroundings::Of(canvas->Object()), false, obstacles);
             }
         }
+        clears.clear();
         for (const SignClearance* clearance : clearances) {
-            if (const std::optional<Rect> area = clearance->ScreenRect(*camera)) obstacles.push_back(*area);
+            if (const std::optional<Rect> area = clearance->ScreenRect(*camera)) {
+                const float middle = clearance->Object().ToWorld(clearance->center).y;
+                clears.push_back({*area, clearance->Object().Position(), middle, clearance->ownReach});
+            }
         }
         FindSigns(interface, *camera, projection);
         GiveWay(seconds);
@@ -319,7 +324,7 @@ void WorldSigns::GiveWay(float seconds) {
             if (!entries[end].label->givesWay) {
                 isClear = isClear && IsClearOfInterface(area);
             } else {
-                isClear = isClear && IsWithin(entries[end].area, onScreen) && IsClear(area);
+                isClear = isClear && IsWithin(entries[end].area, onScreen) && IsClear(area, entries[end].position);
             }
         }
         for (std::size_t i = first; i < end; ++i) {
@@ -358,8 +363,15 @@ bool WorldSigns::IsClearOfInterface(const Rect& area) const {
     return std::ranges::none_of(interfaceObstacles, [&](const Rect& other) { return Meets(area, other); });
 }
 
-bool WorldSigns::IsClear(const Rect& area) const {
+bool WorldSigns::IsClear(const Rect& area, Vec3 position) const {
     const auto meets = [&](const Rect& other) { return Meets(area, other); };
+    const auto isOwn = [&](const Clear& clear) {
+        const float across = glm::distance(Vec2(position.x, position.z), Vec2(clear.position.x, clear.position.z));
+        return position.y > clear.middle && across < clear.ownReach;
+    };
+    if (std::ranges::any_of(clears, [&](const Clear& clear) { return !isOwn(clear) && meets(clear.area); })) {
+        return false;
+    }
     return std::ranges::none_of(obstacles, meets) && std::ranges::none_of(shown, meets);
 }
 

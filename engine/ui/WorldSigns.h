@@ -56,6 +56,9 @@ public:
 
     Vec2 size{1, 2};       ///< Wide and high, in metres,
     Vec3 center{0, 1, 0};  ///< about this point of its object.
+    /// Labels that stand higher than its middle, within this many metres of its object across the ground, are its own,
+    /// as those over the slot that the player stands at are: they stay readable over it.
+    float ownReach = 0;
 };
 
 /// A sprite that belongs to the labels under `sign`, such as the icon beside a name: it shows no more than the most
@@ -134,12 +137,20 @@ private:
     void FindSigns(const Interface& interface, const Camera& camera, const Projection& projection);
     void GiveWay(float seconds);
     void ShowParts();
-    bool IsClear(const Rect& area) const;
+    bool IsClear(const Rect& area, Vec3 position) const;
     bool IsClearOfInterface(const Rect& area) const;
 
     std::vector<Rect> interfaceObstacles;  ///< Of what does not follow the world, gathered once it changes.
     std::vector<Rect> controls;
     std::vector<Rect> obstacles;
+    /// Of the clearances: where each is on the screen, where its object stands, its middle and its own reach.
+    struct Clear {
+        Rect area;
+        Vec3 position{0};
+        float middle = 0;
+        float ownReach = 0;
+    };
+    std::vector<Clear> clears;
     std::vector<Entry> entries;
     std::vector<Group> groups;
     std::vector<Rect> shown;

@@ -141,6 +141,19 @@ TEST_F(WorldSignsTest, ALabelGivesWayToThePlayerAlsoWhenTheCameraIsOverThePlayer
     EXPECT_EQ(AlphaOf(sign), 0);
 }
 
+TEST_F(WorldSignsTest, TheLabelsOverWhereThePlayerStandsAreThePlayersOwnAndStayReadable) {
+    const auto world = MakeWorld(R"(
+        "Player": {"position": [0, -1.2, 10],
+                   "components": {"SignClearance": {"size": [1.3, 2.3], "center": [0, 1.15, 0], "ownReach": 1.8}}},
+        "Slot": {"position": [0, 0.6, 10.5], "children": {"Name": {"components": {"Label": {"text": "TOASTOPHER", "size": 0.3}}}}},
+        "Pad": {"position": [0, -0.9, 9.5], "children": {"Money": {"components": {"Label": {"text": "$4", "size": 0.3}}}}},
+        "Beside": {"position": [0, 0.2, 12.5], "children": {"Name": {"components": {"Label": {"text": "ZIGGY", "size": 0.3}}}}})");
+    Settle();
+    EXPECT_EQ(AlphaOf(world->Find("Slot/Name")), 1) << "over the player, and within its reach";
+    EXPECT_EQ(AlphaOf(world->Find("Pad/Money")), 0) << "at the player's feet";
+    EXPECT_EQ(AlphaOf(world->Find("Beside/Name")), 0) << "beyond its reach";
+}
+
 TEST_F(WorldSignsTest, NoLabelLooksTallerThanALargeCaptionOfTheInterface) {
     const auto world = MakeWorld(R"(
         "Huge": {"position": [0, 0, 10], "components": {"Label": {"text": "Locked", "size": 3, "billboard": true}}},
