@@ -353,7 +353,7 @@ void WorldSigns::SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) co
     const float room = (rules.berth + 2 * Leeway) * ScreenUnit();
     for (const Entry& entry : entries) {
         const SignPlacement& placement = entry.label->placement;
-        if (placement.pass == pass && placement.alpha > 0 && glm::distance(entry.position, point) <= reach) {
+        if (placement.pass == pass && entry.label->givesWay && glm::distance(entry.position, point) <= reach) {
             areas.push_back(Grown(entry.area, room));
         }
     }

@@ -109,7 +109,8 @@ public:
     /// The buttons and other controls of the interface, on the screen in pixels, but for those that follow the world.
     std::span<const Rect> Controls() const { return controls; }
     /// The room on the screen, in pixels, that whatever keeps clear of the labels standing within `reach` metres of the
-    /// point must leave them, so that they need not give way; as they were last placed, and of those shown.
+    /// point must leave them, so that they need not give way; as they were last placed, shown or not, for one may be
+    /// hidden by what is to keep clear of it.
     void SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) const;
     /// Pixels to a screen unit of the rules.
     float ScreenUnit() const;
