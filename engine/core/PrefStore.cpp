@@ -28,7 +28,7 @@ PrefStore::PrefStore() {
         if (Time::RealNow() >= retryTime) Commit();
         // Standing still, the game has time to spare for the disk, and a phone may end it at any moment.
         const bool isStill = Application::IsSuspended() || Time::Scale() == 0;
-        if (isStill && !wasStill) file->FoldBack();
+        if (isStill && !wasStill) file->Settle();
         wasStill = isStill;
     });
 }

@@ -28,7 +28,8 @@ constexpr int LockPatienceMs = 500;
 /// waits for the disk three times. Left to SQLite it would grow to 4 MB, which a nearly full phone does not have.
 constexpr int JournalMostPages = 256;
 /// A journal that was folded back is cut back to this size as it starts anew.
-constexpr int JournalKeptBytes = 32 * 4096;
+constexpr int JournalKeptPages = 32;
+constexpr int JournalKeptBytes = JournalKeptPages * 4096;
 
 /// Beside a file, SQLite keeps these of its own.
 constexpr std::string_view SideFiles[] = {"-journal", "-wal", "-shm"};
@@ -304,6 +305,10 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std:
     // Closing rolls back, and the next try sees the file's permissions anew.
     database.reset();
     return false;
+}
+
+void SaveFile::Settle() {
+    if (journalPages > JournalKeptPages) FoldBack();
 }
 
 void SaveFile::FoldBack() {

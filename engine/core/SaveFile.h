@@ -32,9 +32,10 @@ public:
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
     /// Whether the last write failed for want of room on the device, rather than for some other reason.
     bool IsOutOfRoom() const { return isOutOfRoom; }
-    /// Folds the journal back into the file, as far as it can without waiting for a lock. This waits for the disk,
-    /// so it is for when the game stands still; during play a write does it once the journal has grown large.
-    void FoldBack();
+    /// For when the game stands still: folds the journal back into the file, as far as it can without waiting for a
+    /// lock, once it has outgrown the room that it keeps anyway. A fold waits for the disk, so a smaller journal is
+    /// left for later; during play a write folds it once it has grown large.
+    void Settle();
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
@@ -51,6 +52,7 @@ private:
     void KeepGoodCopy();
 
     bool Commit(const SavedValues& values, const std::set<std::string, std::less<>>* keys);
+    void FoldBack();
 
     std::string folder;
     std::string path;

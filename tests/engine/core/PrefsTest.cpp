@@ -192,17 +192,27 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
     EXPECT_EQ(FoldedBack("money"), 60) << "once only";
     Time::SetScale(1);
 
-    Prefs::SetInt("money", 62);
-    Step();
+    for (int second = 62; second <= 70; ++second) {
+        Prefs::SetInt("money", second);
+        Advance(1);
+    }
     Application::Suspend();
     Step();
-    EXPECT_EQ(FoldedBack("money"), 62) << "behind an ad, or in the background";
+    EXPECT_EQ(FoldedBack("money"), 60) << "not a journal smaller than the room it keeps anyway";
+    Application::Resume();
+    for (int second = 71; second <= 110; ++second) {
+        Prefs::SetInt("money", second);
+        Advance(1);
+    }
+    Application::Suspend();
+    Step();
+    EXPECT_EQ(FoldedBack("money"), 110) << "behind an ad, or in the background";
     Application::Resume();
 
     // Written every frame for half a minute, the journal is folded back now and then.
     std::uintmax_t largest = 0;
     for (int frame = 1; frame <= 1800; ++frame) {
-        Prefs::SetInt("money", 100 + frame);
+        Prefs::SetInt("money", 200 + frame);
         Prefs::SetString(fmt::format("record {}", frame % 50), std::string(500, 'x'));
         Step();
         largest = std::max(largest, std::filesystem::file_size(In("save.db-wal")));
@@ -211,7 +221,7 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
     EXPECT_GT(largest, 900'000u) << "not before it is large";
     EXPECT_LT(largest, 1'500'000u);
     Restart();
-    EXPECT_EQ(Prefs::GetInt("money"), 1900);
+    EXPECT_EQ(Prefs::GetInt("money"), 2000);
 }
 
 TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
