@@ -74,7 +74,10 @@ std::string Device::FindDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(
         SDL_GetPrefPath("", std::string(Application::Identifier).c_str()), SDL_free);
     if (!path) throw StartupError(fmt::format("There is no folder to keep the save in: {}", SDL_GetError()));
-    return path.get();
+    // As other folders are named: without the separator that SDL leaves at the end.
+    std::string folder = path.get();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
 void Device::ShowFatalError(const std::string& message) {

@@ -1,4 +1,10 @@
 #include <SDL2/SDL_events.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
@@ -65,3 +71,16 @@ TEST_F(DeviceTest, OpensOnlyWebAddresses) {
 }
 
 }  // namespace
+
+TEST(DataFolderTest, IsNamedWithoutASeparatorAtTheEnd) {
+    std::string home = (std::filesystem::temp_directory_path() / "data-home-XXXXXX").string();
+    ASSERT_NE(mkdtemp(home.data()), nullptr);
+    const char* was = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = was ? std::optional<std::string>(was) : std::nullopt;
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const std::string folder = Device::FindDataFolder();
+    kept ? setenv("XDG_DATA_HOME", kept->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(folder, home + "/zorblet-heist");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(home);
+}
