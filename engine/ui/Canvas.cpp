@@ -111,7 +111,8 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
 }
 
 void CanvasGroup::SetAlpha(float value) {
-    if (std::exchange(alpha, Clamp01(value)) != alpha) Use<Interface>().NoteChangeOf(Object());
+    const float was = std::exchange(alpha, Clamp01(value));
+    if (was != alpha) Use<Interface>().NoteChangeOf(Object());
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {

@@ -39,7 +39,6 @@ Ref<TransformFollowerUIKVT> TransformFollowerManagerKVT::SpawnFollower(Ref<Trans
 }
 
 Vec2 TransformFollowerManagerKVT::GetAnchorPos(Ref<RectTransform> parent, Vec3 position) {
-    constexpr Vec2 OffScreen{9999, 9999};
     TryGetCamera();
     const Vec3 onScreen = _mCamera->WorldToScreen(position);
     return onScreen.z < 0 ? OffScreen : parent->ScreenToLocal(onScreen);
@@ -49,15 +48,18 @@ Vec3 TransformFollowerManagerKVT::GetWorldPos(Ref<RectTransform> parent, Vec3 po
     return parent->Position() + Vec3(GetAnchorPos(parent, position), 0);
 }
 
-Vec2 TransformFollowerManagerKVT::WayClear(Rect area, Vec3 followed) {
-    if (std::exchange(placedIn, Time::Frame()) != placedIn) placed.clear();
+std::optional<Vec2> TransformFollowerManagerKVT::WayClear(Rect area, Vec3 followed) {
+    if (placedIn != Time::Frame()) {
+        placedIn = Time::Frame();
+        placed.clear();
+    }
     const float berth = buttonBerth * mainCavas->ScaleFactor();
-    const Vec2 move = MoveClear({area.min - berth, area.size + 2 * berth}, followed);
-    placed.push_back({area.min + move, area.size});
+    const std::optional<Vec2> move = MoveClear({area.min - berth, area.size + 2 * berth}, followed);
+    if (move) placed.push_back({area.min + *move, area.size});
     return move;
 }
 
-Vec2 TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
+std::optional<Vec2> TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
     const WorldSigns& signs = Use<Interface>().worldSigns;
     obstacles.assign(signs.Controls().begin(), signs.Controls().end());
     obstacles.insert(obstacles.end(), placed.begin(), placed.end());
@@ -102,7 +104,7 @@ Vec2 TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
         }
         if (best) return *best;
     }
-    return Vec2(0);
+    return std::nullopt;
 }
 
 void TransformFollowerManagerKVT::TryGetCamera() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "foundation/core/Singleton.h"
@@ -24,7 +25,10 @@ public:
         return SpawnFollower(prefab, target).template As<T>();
     }
 
-    /// The point of `parent` that lies over the position; far off the screen if that is behind the camera.
+    /// Of a follower's parent, far off the screen.
+    static constexpr engine::Vec2 OffScreen{9999, 9999};
+
+    /// The point of `parent` that lies over the position; `OffScreen` if that is behind the camera.
     engine::Vec2 GetAnchorPos(engine::Ref<engine::RectTransform> parent, engine::Vec3 position);
     /// The same, added to the world position of `parent`.
     engine::Vec3 GetWorldPos(engine::Ref<engine::RectTransform> parent, engine::Vec3 position);
@@ -33,12 +37,13 @@ public:
 
     /// How far a follower at that place on the screen must move, in pixels, to leave the buttons of the interface and
     /// the followers placed before it in this frame clear, and the labels that stand by the point it follows as well
-    /// where it can; zero if it need not move. Then it counts as placed there.
-    engine::Vec2 WayClear(engine::Rect area, engine::Vec3 followed);
+    /// where it can; zero if it need not move. Then it counts as placed there. None if no place on the screen is clear
+    /// of those buttons: a follower there would take their taps, so it is not to be shown.
+    std::optional<engine::Vec2> WayClear(engine::Rect area, engine::Vec3 followed);
 
 private:
     /// The shortest move that leaves the area clear, in pixels.
-    engine::Vec2 MoveClear(engine::Rect area, engine::Vec3 followed);
+    std::optional<engine::Vec2> MoveClear(engine::Rect area, engine::Vec3 followed);
     engine::Ref<TransformFollowerUIKVT> SpawnFollower(engine::Ref<TransformFollowerUIKVT> prefab,
                                                       engine::Ref<engine::SceneObject> target);
 

@@ -55,11 +55,16 @@ void TransformFollowerUIKVT::Follow() {
     if (!target && !notFollowByTransform) return;
     const Vec3 followed = notFollowByTransform ? targetPosition : target->Position();
     const Rect area = rect->ScreenRect();
-    const Vec2 move = TransformFollowerManagerKVT::Ins()->WayClear(area, followed);
-    if (move == Vec2(0)) return;
+    const std::optional<Vec2> move = TransformFollowerManagerKVT::Ins()->WayClear(area, followed);
+    if (!move) {
+        // Where a finger on it would press a button of the interface, it is better not shown at all.
+        rect->SetAnchoredPosition(TransformFollowerManagerKVT::OffScreen);
+        return;
+    }
+    if (*move == Vec2(0)) return;
     // Moved on the screen, and so by as much in its parent as the screen's pixels make of it.
     const Vec2 from = parent->ScreenToLocal(area.Center());
-    rect->SetAnchoredPosition(targetAnchorPos + parent->ScreenToLocal(area.Center() + move) - from);
+    rect->SetAnchoredPosition(targetAnchorPos + parent->ScreenToLocal(area.Center() + *move) - from);
 }
 
 }  // namespace NQExtension::inline UI

@@ -213,6 +213,25 @@ TEST_F(Widgets, AFollowerTracksItsPointAndSharesItsFate) {
     EXPECT_FALSE(follower);
 }
 
+TEST_F(Widgets, AFollowerWithNoPlaceClearOfTheInterfacesButtonsIsNotShown) {
+    Make(R"({"components": {"Camera": {"fieldOfView": 90}}})");
+    OnCanvas(
+        R"({"components": {"RectTransform": {}, "TransformFollowerManagerKVT": {"worldFollowerParent": "@It", "mainCavas": "@"}}})");
+    const std::string prefab =
+        AddContent(R"({"components": {"RectTransform": {"size": 50}, "TransformFollowerUIKVT": {}}})");
+    const auto point =
+        Make(R"({"position": [5, 0, 10], "components": {"BasicFPKVT": {"followerPrefab": ")" + prefab + R"("}}})");
+    const auto rect = point->GetComponent<BasicFPKVT>()->Follower()->GetComponent<RectTransform>();
+    Step();
+    EXPECT_NEAR(rect->AnchoredPosition().x, 180, 0.01) << "where nothing is in its way";
+
+    // A button of the interface as large as the screen leaves it nowhere that a tap would not be the button's.
+    Make(R"({"components": {"Canvas": {"sortOrder": -1}}, "children": {"Cover": {
+        "components": {"RectTransform": {"size": 4000}, "Image": {}, "Button": {}}}}})");
+    Step(2);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(9999));
+}
+
 std::string Pager(int pages) {
     return R"({"components": {"RectTransform": {"size": 300},
         "ScrollView": {"content": "@It/Pages", "horizontal": true, "vertical": false},
