@@ -209,7 +209,8 @@ void WorldSigns::Place(const Interface& interface) {
     for (Label* label : interface.worldLabels) {
         if (label->placement.pass != pass) label->placement = {.pass = label->placement.pass};
     }
-    ShowParts();
+    const Ref<Camera> camera = Camera::Main();
+    ShowParts(camera ? std::optional<Vec3>(camera->Position()) : std::nullopt);
 }
 
 void WorldSigns::FindInterface(const Interface& interface, const Camera& camera) {
@@ -338,13 +339,16 @@ void WorldSigns::GiveWay(float seconds) {
     }
 }
 
-void WorldSigns::ShowParts() {
+void WorldSigns::ShowParts(std::optional<Vec3> eye) {
     for (SignPart* part : parts) {
-        std::optional<float> alpha;
+        float alpha = eye ? 0 : 1;
         for (const Ref<Label>& label : part->Labels()) {
-            if (label->placement.pass == pass) alpha = std::max(alpha.value_or(0.0f), label->placement.alpha);
+            if (!eye || label->Text().empty() || label->Tint().a <= 0) continue;
+            // One that was not placed this time is out of sight, or far enough away to have faded.
+            const float placed = label->placement.pass == pass ? label->placement.alpha : 1;
+            alpha = std::max(alpha, placed * label->Fade(glm::distance(label->Object().Position(), *eye)));
         }
-        part->SetAlpha(alpha.value_or(1));
+        part->SetAlpha(alpha);
     }
 }
 

@@ -137,7 +137,8 @@ private:
     void AddObstaclesIn(const SceneObject& object, const Surroundings& around, bool isControl, std::vector<Rect>& into);
     void FindSigns(const Interface& interface, const Camera& camera, const Projection& projection);
     void GiveWay(float seconds);
-    void ShowParts();
+    /// As much as their labels show from the eye; wholly if there is none to see them from.
+    void ShowParts(std::optional<Vec3> eye);
     bool IsClear(const Rect& area, Vec3 position) const;
     bool IsClearOfInterface(const Rect& area) const;
 

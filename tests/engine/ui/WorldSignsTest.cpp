@@ -119,6 +119,15 @@ TEST_F(WorldSignsTest, ALabelGivesWayWithItsIconsAndShowsWholeOnTheScreenOrNotAt
         EXPECT_EQ(AlphaOf(bar->Find("Name")), alpha) << "at " << x;
         EXPECT_EQ(iconAlpha(), alpha) << "at " << x;
     }
+
+    // Far enough away for the label to have faded, the icon is gone with it, though it would show farther.
+    bar->Find("Name")->GetComponent<Label>()->fadeNear = 12;
+    bar->Find("Name")->GetComponent<Label>()->fadeFar = 16;
+    for (const auto& [z, alpha] : {std::pair(10.0f, 1.0f), std::pair(14.0f, 0.5f), std::pair(20.0f, 0.0f)}) {
+        bar->SetPosition({0, 0, z});
+        Settle();
+        EXPECT_NEAR(iconAlpha(), alpha, 0.05) << "at " << z;
+    }
 }
 
 TEST_F(WorldSignsTest, ALabelGivesWayToThePlayerAlsoWhenTheCameraIsOverThePlayersHead) {
