@@ -20,7 +20,8 @@ template <class T>
 std::vector<Ref<T>> OwnedBy(const Fadeable& fadeable) {
     std::vector<Ref<T>> owned = fadeable.Object().GetComponentsInChildren<T>(Search::IncludeInactive);
     std::erase_if(owned, [&](const Ref<T>& part) {
-        return part->Object().template GetComponentInParent<Fadeable>() != &fadeable;
+        const auto& component = dynamic_cast<const Component&>(*part);
+        return component.Object().GetComponentInParent<Fadeable>() != &fadeable;
     });
     return owned;
 }
@@ -49,6 +50,7 @@ void Fadeable::OnCreate() { FindParts(); }
 
 void Fadeable::FindParts() {
     models = OwnedBy<MeshRenderer>(*this);
+    others = OwnedBy<SeeThrough>(*this);
     solids = OwnedBy<Collider>(*this);
     std::erase_if(solids, [](const Ref<Collider>& collider) { return collider->IsTrigger(); });
     constexpr float Margin = 1;
@@ -96,6 +98,9 @@ void Fadeable::Show(float value) {
     opacity = value;
     for (const Ref<MeshRenderer>& renderer : renderers.empty() ? models : renderers) {
         if (renderer) renderer->SetOpacity(opacity);
+    }
+    for (const Ref<SeeThrough>& other : others) {
+        if (other) other->SetSeeThrough(opacity);
     }
 }
 

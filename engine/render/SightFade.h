@@ -9,6 +9,16 @@ namespace engine {
 class MeshRenderer;
 struct Shape;
 
+/// What else than a model a `Fadeable` turns see-through with the rest of it, such as the letters painted on it.
+class SeeThrough {
+public:
+    /// From 1, whole, down to 0.
+    virtual void SetSeeThrough(float opacity) = 0;
+
+protected:
+    ~SeeThrough() = default;
+};
+
 /// A thing that turns see-through while it stands between the camera and what the camera watches, and comes back when
 /// it no longer does. It stands where its solid colliders are, on its object and below it; or, while none of them is
 /// on, where its own models are. What lies below another `Fadeable` belongs to that one.
@@ -46,6 +56,7 @@ private:
     float fadedOpacity = 0.3f;
     float fadeSeconds = 0.15f;  ///< From whole to faded, and back.
     std::vector<Ref<MeshRenderer>> models;
+    std::vector<Ref<SeeThrough>> others;
     std::vector<Ref<Collider>> solids;
     float reach = 0;
     float opacity = 1;

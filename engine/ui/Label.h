@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/SightFade.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/WorldSign.h"
@@ -15,11 +16,13 @@ struct TextLayout;
 /// Outlined text, on a canvas or by itself in the world. It is laid out only when it is measured or drawn.
 /// It understands `<color=#f80>`, which replaces the tint, and the effect tags of `Constants/TextEffects.json`;
 /// any other tag is shown as it is written.
-class Label : public Graphic, public WorldSign {
+class Label : public Graphic, public WorldSign, public SeeThrough {
 public:
     static void Describe(Fields<Label>& fields);
     Label();
     ~Label() override;
+
+    void SetSeeThrough(float opacity) override { seeThrough = opacity; }
 
     const std::string& Text() const { return text; }
     void SetText(std::string_view value);

@@ -14,12 +14,13 @@ struct WorldSign {
         constexpr float WholeFrom = 6.5f;
         const float near = (distance - GoneWithin) / (WholeFrom - GoneWithin);
         const float far = (fadeFar - distance) / std::max(fadeFar - fadeNear, 0.001f);
-        return std::clamp(near, 0.0f, 1.0f) * std::clamp(far, 0.0f, 1.0f);
+        return std::clamp(near, 0.0f, 1.0f) * std::clamp(far, 0.0f, 1.0f) * seeThrough;
     }
 
     bool billboard = false;  ///< Drawn facing the camera, however its object is turned.
     float fadeNear = 30;     ///< Whole from a few steps before the camera up to this distance,
     float fadeFar = 40;      ///< and gone from this one on.
+    float seeThrough = 1;    ///< Less while what it stands on is seen through, as a prop in the camera's way is.
 };
 
 /// How a label in the world gives way to what matters more, as `WorldSigns` worked it out for the main camera.

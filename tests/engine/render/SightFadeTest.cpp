@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SightFade.h"
+#include "engine/ui/Label.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -35,9 +36,14 @@ TEST_F(SightFading, WhatHasNoColliderFadesByItsModelsWhileItIsInTheWay) {
     const auto between = Thing({0, 0, 5});
     const auto aside = Thing({4, 0, 5});
     const auto beyond = Thing({0, 0, 14});
+    // Letters painted on it fade with it.
+    const auto letters = Make(R"({"components": {"Label": {"text": "Common", "size": 0.5}}})");
+    letters->SetParent(between->Object());
+    between->FindParts();
     // Its model changes while it is faded: the new one fades with it.
     Advance(0.5);
     EXPECT_FLOAT_EQ(between->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(letters->GetComponent<Label>()->seeThrough, 0.3f);
     const auto later = Make(R"({"components": {"MeshRenderer": {"model": {"parts": [{"box": 1}]}}}})");
     later->SetParent(between->Object());
     between->FindParts();
@@ -49,6 +55,7 @@ TEST_F(SightFading, WhatHasNoColliderFadesByItsModelsWhileItIsInTheWay) {
     Advance(0.5);
     EXPECT_FLOAT_EQ(between->Opacity(), 1);
     EXPECT_FLOAT_EQ(later->GetComponent<MeshRenderer>()->Opacity(), 1);
+    EXPECT_FLOAT_EQ(letters->GetComponent<Label>()->seeThrough, 1);
 
     // Put away while faded, it comes back whole.
     aside->Object().SetPosition({0, 0, 5});
