@@ -209,6 +209,66 @@ TEST_F(DrawingTest, MaterialsThatDifferOnlyInWhatCostsAPixelLittleShareAProgram)
     }
 }
 
+/// What a pattern or an effect lays in white over the black top of a box that fills the view from above, in words: how
+/// much of the picture it covers (to 5%), how many edges a row and a column cross, whether it is coloured, and whether
+/// it stays put in the world or moves with the box when that is moved along X and Z.
+std::string LookOfTheTop(SceneObject& box) {
+    const Picture still = Use<Drawing>().Capture();
+    // By 4 pixels and 12, where no pattern repeats.
+    box.SetPosition(box.Position() + Vec3(0.5f, 0, 1.5f));
+    const Picture moved = Use<Drawing>().Capture();
+    box.SetPosition(box.Position() - Vec3(0.5f, 0, 1.5f));
+    const auto covered = [&](int x, int y) { return still.At(x, y).g > 0.25f; };
+    int share = 0, across = 0, along = 0;
+    bool coloured = false, staysPut = true, movesWithIt = true;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color c = still.At(x, y);
+            share += covered(x, y);
+            across += x > 0 && covered(x, y) != covered(x - 1, y);
+            along += y > 0 && covered(x, y) != covered(x, y - 1);
+            coloured |= std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.25f;
+            staysPut &= std::abs(moved.At(x, y).g - c.g) < 0.03f;
+            if (x < 60 && y < 52) movesWithIt &= std::abs(moved.At(x + 4, y + 12).g - c.g) < 0.03f;
+        }
+    }
+    return fmt::format("{}%, {} edges across and {} along{}{}{}", (share * 20 + 2048) / 4096 * 5, across / 64,
+                       along / 64, coloured ? ", coloured" : "", staysPut ? ", stays put" : "",
+                       movesWithIt ? ", moves with it" : "");
+}
+
+TEST_F(DrawingTest, EachPatternAndEffectLooksAsItselfAndAFlowMovesWithTheModel) {
+    camera->Object().SetPosition({0, 10, 0});
+    camera->Object().SetEulerAngles({90, 0, 0});
+    const auto top = Box({0, -8, 0}, "#000", R"({"unlit": true, "patternColor": "#fff", "patternSize": 1})");
+    top->Object().SetLocalScale(Vec3(8));
+    const std::vector<std::tuple<GroundPattern, SurfaceEffect, std::string_view>> cases{
+        {GroundPattern::Checker, SurfaceEffect::None, "50%, 7 edges across and 7 along, stays put"},
+        {GroundPattern::Stripes, SurfaceEffect::None, "50%, 0 edges across and 7 along, stays put"},
+        {GroundPattern::Patches, SurfaceEffect::None, "40%, 4 edges across and 4 along, stays put"},
+        {GroundPattern::Tiles, SurfaceEffect::None, "45%, 12 edges across and 12 along, stays put"},
+        {GroundPattern::None, SurfaceEffect::Rainbow, "60%, 1 edges across and 1 along, coloured, stays put"},
+        {GroundPattern::None, SurfaceEffect::Flow, "30%, 2 edges across and 3 along, moves with it"},
+        {GroundPattern::None, SurfaceEffect::Pulse, "100%, 0 edges across and 0 along, stays put, moves with it"},
+        {GroundPattern::None, SurfaceEffect::Glint, "5%, 1 edges across and 1 along, stays put"},
+        {GroundPattern::None, SurfaceEffect::Barrier, "10%, 9 edges across and 9 along, stays put"}};
+    for (const auto& [pattern, effect, look] : cases) {
+        top->OwnMaterial().pattern = pattern;
+        top->OwnMaterial().effect = effect;
+        EXPECT_EQ(LookOfTheTop(top->Object()), look) << EnumName(pattern) << " " << EnumName(effect);
+    }
+
+    // However clear its colour, what is opaque covers all behind it; what is blended lets half of the black through.
+    top->OwnMaterial().pattern = GroundPattern::Checker;
+    top->OwnMaterial().effect = SurfaceEffect::None;
+    top->OwnMaterial().tint = colors::White.WithAlpha(0.5f);
+    for (const auto& [blend, whitest] : {std::pair{gpu::Blend::Opaque, "FFFFFFFF"}, {gpu::Blend::Alpha, "808080FF"}}) {
+        top->OwnMaterial().blend = blend;
+        const Pixel seen = std::ranges::max(Use<Drawing>().Capture().pixels, {}, &Pixel::g);
+        EXPECT_EQ(seen.ToColor().HexRgba(), whitest) << EnumName(blend);
+    }
+}
+
 TEST_F(DrawingTest, ASkyFadesBetweenItsPanoramas) {
     Texture red(Picture({1, 1}, colors::Red)), blue(Picture({1, 1}, colors::Blue));
     Material sky;
