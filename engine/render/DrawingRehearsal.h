@@ -21,8 +21,8 @@ public:
 
     std::vector<Ref<Material>> materials;
     float delay = 0;  ///< Real seconds from when it is enabled.
-    /// Only in the frames in which the game itself stands still, as under a full-screen ad: these cost it nothing. What
-    /// goes on between frames while the world cannot be seen costs the game nothing either, and goes on regardless.
+    /// Only in the frames in which the game itself stands still, as under a full-screen ad: these cost it nothing.
+    /// Until then a covered world is not glimpsed either, since a glimpse would do much of the rehearsal's work.
     bool whileStill = false;
 
 private:
