@@ -41,7 +41,7 @@ uniform vec4 tint, fogPlane, textureTransform;
 uniform vec3 ambient, bounce, toSun, eye, rampDark, rampMiddle, rampLight;
 uniform float glow, shadowOffset, patternScale, effectScale;
 uniform float keepsColors;  // 1 without a ramp.
-uniform float flowsWithTheModel;  // 1 without a ramp.
+uniform float flowsWithTheModel;  // 1 for a flow, whose blotches stick to the model.
 
 vec3 Recolored(vec3 original) {
     float lightness = dot(original, vec3(0.6, 1.1, 0.3));
