@@ -176,13 +176,23 @@ TEST_F(Saves, TheSaveKeepsWorkingInLittleRoom) {
 }
 
 TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIsLarge) {
+    // Play with a write each second, of the money from `first` to `last`.
+    const auto play = [this](int first, int last) {
+        for (int second = first; second <= last; ++second) {
+            Prefs::SetInt("money", second);
+            Advance(1);
+        }
+    };
+    const auto suspended = [this] {
+        Application::Suspend();
+        Step();
+        const int folded = FoldedBack("money");
+        Application::Resume();
+        return folded;
+    };
     Prefs::SetInt("money", 1);
     Restart();
-    // A minute of play, with a write each second.
-    for (int second = 2; second <= 60; ++second) {
-        Prefs::SetInt("money", second);
-        Advance(1);
-    }
+    play(2, 60);
     EXPECT_EQ(FoldedBack("money"), 1);
     Time::SetScale(0);
     Step();
@@ -192,22 +202,10 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
     EXPECT_EQ(FoldedBack("money"), 60) << "once only";
     Time::SetScale(1);
 
-    for (int second = 62; second <= 70; ++second) {
-        Prefs::SetInt("money", second);
-        Advance(1);
-    }
-    Application::Suspend();
-    Step();
-    EXPECT_EQ(FoldedBack("money"), 60) << "not a journal smaller than the room it keeps anyway";
-    Application::Resume();
-    for (int second = 71; second <= 110; ++second) {
-        Prefs::SetInt("money", second);
-        Advance(1);
-    }
-    Application::Suspend();
-    Step();
-    EXPECT_EQ(FoldedBack("money"), 110) << "behind an ad, or in the background";
-    Application::Resume();
+    play(62, 70);
+    EXPECT_EQ(suspended(), 60) << "not a journal smaller than the room it keeps anyway";
+    play(71, 110);
+    EXPECT_EQ(suspended(), 110) << "behind an ad, or in the background";
 
     // Written every frame for half a minute, the journal is folded back now and then.
     std::uintmax_t largest = 0;

@@ -57,6 +57,17 @@ protected:
         return it->GetComponent<T>();
     }
 
+    /// A point 5 to the right of and 10 ahead of a camera with a view 90 degrees wide, followed by a follower 50 wide.
+    Ref<SceneObject> FollowedPoint() {
+        Make(R"({"components": {"Camera": {"fieldOfView": 90}}})");
+        OnCanvas(
+            R"({"components": {"RectTransform": {}, "TransformFollowerManagerKVT": {"worldFollowerParent": "@It", "mainCavas": "@"}}})");
+        const std::string prefab =
+            AddContent(R"({"components": {"RectTransform": {"size": 50}, "TransformFollowerUIKVT": {}}})");
+        return Make(R"({"position": [5, 0, 10], "components": {"BasicFPKVT": {"followerPrefab": ")" + prefab +
+                    R"("}}})");
+    }
+
     std::string TextAt(std::string_view path) const { return it->Find(path)->GetComponent<Label>()->Text(); }
     Vec2 PlaceOf(std::string_view path) const {
         return it->Find(path)->GetComponent<RectTransform>()->AnchoredPosition();
@@ -190,13 +201,7 @@ TEST_F(Widgets, ACountdownRunsWhileHiddenAndCanBeHeld) {
 }
 
 TEST_F(Widgets, AFollowerTracksItsPointAndSharesItsFate) {
-    Make(R"({"components": {"Camera": {"fieldOfView": 90}}})");
-    OnCanvas(
-        R"({"components": {"RectTransform": {}, "TransformFollowerManagerKVT": {"worldFollowerParent": "@It", "mainCavas": "@"}}})");
-    const std::string prefab =
-        AddContent(R"({"components": {"RectTransform": {"size": 50}, "TransformFollowerUIKVT": {}}})");
-    const auto point =
-        Make(R"({"position": [5, 0, 10], "components": {"BasicFPKVT": {"followerPrefab": ")" + prefab + R"("}}})");
+    const auto point = FollowedPoint();
     const auto follower = point->GetComponent<BasicFPKVT>()->Follower();
     const auto rect = follower->GetComponent<RectTransform>();
     EXPECT_NEAR(rect->AnchoredPosition().x, 180, 0.01);
@@ -214,13 +219,7 @@ TEST_F(Widgets, AFollowerTracksItsPointAndSharesItsFate) {
 }
 
 TEST_F(Widgets, AFollowerWithNoPlaceClearOfTheInterfacesButtonsIsNotShown) {
-    Make(R"({"components": {"Camera": {"fieldOfView": 90}}})");
-    OnCanvas(
-        R"({"components": {"RectTransform": {}, "TransformFollowerManagerKVT": {"worldFollowerParent": "@It", "mainCavas": "@"}}})");
-    const std::string prefab =
-        AddContent(R"({"components": {"RectTransform": {"size": 50}, "TransformFollowerUIKVT": {}}})");
-    const auto point =
-        Make(R"({"position": [5, 0, 10], "components": {"BasicFPKVT": {"followerPrefab": ")" + prefab + R"("}}})");
+    const auto point = FollowedPoint();
     const auto rect = point->GetComponent<BasicFPKVT>()->Follower()->GetComponent<RectTransform>();
     Step();
     EXPECT_NEAR(rect->AnchoredPosition().x, 180, 0.01) << "where nothing is in its way";
