@@ -17,9 +17,6 @@
 #include "game/app/AppManagerKVT.h"
 #include "game/app/Game.h"
 #include "game/houses/WorkerHouseKVT.h"
-#include "game/houses/WorkerSlotSaverKVT.h"
-#include "game/workers/WorkerDataKVT.h"
-#include "game/world/WorldDataKVT.h"
 #include "tools/playtest/Process.h"
 #include "tools/playtest/Steps.h"
 
@@ -74,17 +71,6 @@ private:
     std::optional<RenderTexture> screen;
     std::vector<double> frames;
 };
-
-/// Opens every slot, and fills them with the best zorblets in all their qualities.
-void FillHouse() {
-    auto workers = CurrentWorld()->AllWorkers->Datas;
-    std::ranges::sort(workers, std::greater{}, [](const auto& worker) { return std::tie(worker->Rarity, worker->ID); });
-    for (std::size_t next = 0; const auto& slot : PlayerHouse()->slots) {
-        if (slot->IsLocked) slot->saver->Unlock();
-        workers.at(next)->Own();
-        slot->InitWorker(workers.at(next++));
-    }
-}
 
 /// Puts the player where the most triangles are drawn, of eight headings at each of some places from home to square.
 void StandInBusiestView(TimedPlay& play) {
@@ -178,9 +164,7 @@ void LateGame(benchmark::State& state) {
     while (state.KeepRunning()) {
         const ScratchFolder save;
         TimedPlay play({.saveFolder = save.path});
-        play.Run("boot");
-        FillHouse();
-        play.Run("wait 10");
+        play.Run("boot\nfill\nwait 10");
         const std::vector<double> logic = play.Run("goto @block\ngoto @home\nwait 30");
         state.counters["logic_frame_ms"] = Percentile(logic, 0.5);
         state.counters["logic_frame_p99_ms"] = Percentile(logic, 0.99);

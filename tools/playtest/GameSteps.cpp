@@ -10,6 +10,7 @@
 #include "game/economy/Trader.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
+#include "game/houses/WorkerSlotSaverKVT.h"
 #include "game/ui/GuideLines.h"
 #include "game/ui/WorldButtons.h"
 #include "game/workers/LuckyBlockKVT.h"
@@ -102,6 +103,17 @@ void Fetch(Playthrough& play, Arguments& arguments) {
     throw std::runtime_error("twenty trips were not enough");
 }
 
+/// Opens every slot of the player's house, and stands the best zorblets in it, in all their qualities.
+void Fill(Playthrough&, Arguments&) {
+    auto workers = CurrentWorld()->AllWorkers->Datas;
+    std::ranges::sort(workers, std::greater{}, [](const auto& worker) { return std::tie(worker->Rarity, worker->ID); });
+    for (std::size_t next = 0; const auto& slot : PlayerHouse()->slots) {
+        if (slot->IsLocked) slot->saver->Unlock();
+        workers.at(next)->Own();
+        slot->InitWorker(workers.at(next++));
+    }
+}
+
 void Autoplay(Playthrough& play, Arguments& arguments) {
     const double seconds = arguments.Number();
     Autoplayer player(play, arguments.Take("ads"));
@@ -115,6 +127,7 @@ const StepFamily steps{
     {"restart", "[same]", Restart},
     {"goto", "PATH|@block|@drop|@twin|@guide [until popup]", Goto},
     {"fetch", "[twins|trade]", Fetch},
+    {"fill", "", Fill},
     {"autoplay", "SECONDS [ads|paced]", Autoplay},
 };
 
