@@ -113,12 +113,21 @@ void Dye(Mesh& mesh, const PartStyle& style) {
     }
 }
 
-void AddPrimitive(std::vector<Mesh>& meshes, const ModelPart& part, PartStyle style, const Mat4& matrix,
-                  Fineness fineness) {
+/// What a model is being built into, at one fineness.
+struct Build {
+    std::vector<Mesh>& meshes;
+    Fineness fineness;
+    std::vector<Bounds>* pieces = nullptr;  ///< Where the box of each shape goes, if anywhere.
+};
+
+void AddPrimitive(const Build& build, const ModelPart& part, PartStyle style, const Mat4& matrix) {
+    std::vector<Mesh>& meshes = build.meshes;
+    const Fineness fineness = build.fineness;
     const std::size_t slot = style.slot.value_or(0);
     if (meshes.size() <= slot) meshes.resize(slot + 1);
     Mesh placed;
     placed.Append(ShapeOf(part, style, matrix), matrix);
+    if (build.pieces && !placed.vertices.empty()) build.pieces->push_back(placed.Measure());
     const float radius = glm::length(placed.Measure().extents);
     if (fineness != Fineness::Fine && radius < LandmarkRadius) {
         const bool isRough = fineness == Fineness::Rough;
@@ -131,14 +140,13 @@ void AddPrimitive(std::vector<Mesh>& meshes, const ModelPart& part, PartStyle st
     meshes[slot].Append(placed, Mat4(1));
 }
 
-void AddPart(std::vector<Mesh>& meshes, const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix,
-             Fineness fineness) {
+void AddPart(const Build& build, const ModelPart& part, const PartStyle& inherited, const Mat4& groupMatrix) {
     const PartStyle style = Inherit(part, inherited);
     for (const float side : {1.0f, -1.0f}) {
         const Mat4 matrix =
             groupMatrix * Compose(Vec3(0), {}, {side, 1, 1}) * Compose(part.position, part.rotation, part.scale);
-        if (part.parts.empty()) AddPrimitive(meshes, part, style, matrix, fineness);
-        for (const ModelPart& member : part.parts) AddPart(meshes, member, style, matrix, fineness);
+        if (part.parts.empty()) AddPrimitive(build, part, style, matrix);
+        for (const ModelPart& member : part.parts) AddPart(build, member, style, matrix);
         if (!part.mirror) break;
     }
 }
@@ -168,9 +176,15 @@ void Model::OnLoaded() { Check(parts); }
 std::span<Mesh> Model::Meshes(Fineness fineness) {
     std::vector<Mesh>& built = meshes[static_cast<std::size_t>(fineness)];
     if (built.empty()) {
-        for (const ModelPart& part : parts) AddPart(built, part, *this, Mat4(1), fineness);
+        const Build build{built, fineness, fineness == Fineness::Fine ? &pieces : nullptr};
+        for (const ModelPart& part : parts) AddPart(build, part, *this, Mat4(1));
     }
     return built;
+}
+
+std::span<const Bounds> Model::Pieces() {
+    Meshes();
+    return pieces;
 }
 
 const Bounds& Model::LocalBounds() {

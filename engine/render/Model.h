@@ -53,12 +53,15 @@ public:
     /// By slot.
     std::span<Mesh> Meshes(Fineness fineness = Fineness::Fine);
     const Bounds& LocalBounds();
+    /// The box of each of its shapes as placed, along the model's axes: a closer outline than `LocalBounds`.
+    std::span<const Bounds> Pieces();
     std::size_t TriangleCount();
 
 private:
     std::vector<ModelPart> parts;
     std::array<std::vector<Mesh>, 3> meshes;  ///< By fineness.
     std::optional<Bounds> bounds;
+    std::vector<Bounds> pieces;
 };
 
 }  // namespace engine

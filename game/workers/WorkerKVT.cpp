@@ -1,5 +1,7 @@
 #include "game/workers/WorkerKVT.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -130,20 +132,49 @@ void WorkerKVT::EnterSlot(Ref<SceneObject> slot, bool standsInHouse) {
     StandInCameraWay(standsInHouse);
 }
 
-void WorkerKVT::StandInCameraWay(bool stands) {
-    bulk->Object().SetActive(stands);
-    if (!stands) return;
-    // The model's parts as they stand now, in this object's own space.
-    const Mat4 toLocal = glm::inverse(Object().WorldMatrix());
-    std::optional<Bounds> body;
-    for (const auto& renderer : graphic->Object().GetComponentsInChildren<MeshRenderer>()) {
+namespace {
+
+bool Holds(const Bounds& outer, const Bounds& inner) {
+    return glm::all(glm::lessThanEqual(glm::abs(inner.center - outer.center) + inner.extents, outer.extents));
+}
+
+/// The boxes of the model's shapes as they stand now, in the object's own space, but for those too small for the camera
+/// to get into and those within another.
+std::vector<Bounds> ShapesOf(const SceneObject& model, const Mat4& toLocal) {
+    constexpr float Slightest = 0.1f;  // Half a size.
+    std::vector<Bounds> shapes;
+    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->Model()) continue;
-        const Bounds part = renderer->Model()->LocalBounds().Transformed(toLocal * renderer->Object().WorldMatrix());
-        body = body ? body->Including(part) : part;
+        const Mat4 toObject = toLocal * renderer->Object().WorldMatrix();
+        for (const Bounds& piece : renderer->Model()->Pieces()) {
+            const Bounds shape = piece.Transformed(toObject);
+            if (std::max({shape.extents.x, shape.extents.y, shape.extents.z}) >= Slightest) shapes.push_back(shape);
+        }
     }
-    if (!body) return bulk->Object().SetActive(false);
-    bulk->SetCenter(body->center);
-    bulk->SetSize(body->extents * 2.0f);
+    std::ranges::sort(shapes, std::greater{},
+                      [](const Bounds& shape) { return shape.extents.x * shape.extents.y * shape.extents.z; });
+    std::vector<Bounds> kept;
+    for (const Bounds& shape : shapes) {
+        if (std::ranges::none_of(kept, [&](const Bounds& big) { return Holds(big, shape); })) kept.push_back(shape);
+    }
+    return kept;
+}
+
+}  // namespace
+
+void WorkerKVT::StandInCameraWay(bool stands) {
+    bulk->SetActive(stands);
+    if (!stands) return;
+    const std::vector<Bounds> shapes = ShapesOf(graphic->Object(), glm::inverse(bulk->WorldMatrix()));
+    const bool grows = shapes.size() > bulkBoxes.size();
+    while (bulkBoxes.size() < shapes.size()) bulkBoxes.push_back(bulk->AddComponent<BoxCollider>());
+    for (std::size_t i = 0; i < bulkBoxes.size(); ++i) {
+        bulkBoxes[i]->SetEnabled(i < shapes.size());
+        if (i >= shapes.size()) continue;
+        bulkBoxes[i]->SetCenter(shapes[i].center);
+        bulkBoxes[i]->SetSize(shapes[i].extents * 2.0f);
+    }
+    if (grows) GetComponent<Fadeable>()->FindParts();
 }
 
 void WorkerKVT::BeDrop(Ref<SceneObject> target) {

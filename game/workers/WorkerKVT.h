@@ -63,7 +63,7 @@ public:
 
 private:
     Routine IEWaitRecycle(float time);
-    /// Fits the body that the camera keeps out of to the model as it now stands, and turns it on or off.
+    /// Fits the boxes that the camera keeps out of to the model's shapes as they now stand, and turns them on or off.
     void StandInCameraWay(bool stands);
 
     Ref<CharacterGraphicKVT> graphic;
@@ -75,7 +75,8 @@ private:
     Ref<AudioClip> buySound;
     Ref<RarityAura> aura;
     Ref<RecyclableObjectKVT> dissapearEffect;
-    Ref<BoxCollider> bulk;  ///< Seen only by the camera: it stops nothing else and is not walked round.
+    Ref<SceneObject> bulk;  ///< Seen only by the camera: it stops nothing else and is not walked round.
+    std::vector<Ref<BoxCollider>> bulkBoxes;  ///< On `bulk`, a box for each shape of the model.
 };
 
 /// The labels over a worker.

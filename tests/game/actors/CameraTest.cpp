@@ -33,16 +33,43 @@ Bounds BodyOf(const WorkerKVT& worker) {
     return body.value();
 }
 
-/// How near the point comes to the parts of the model, each a box turned as it stands; the corners of a box along the
-/// world's axes would be air.
+Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 normal = glm::cross(b - a, c - a);
+    if (glm::dot(normal, normal) > 1e-12f) {
+        const Vec3 onPlane = point - normal * (glm::dot(point - a, normal) / glm::dot(normal, normal));
+        const auto isInside = [&](Vec3 from, Vec3 to) {
+            return glm::dot(glm::cross(to - from, onPlane - from), normal) >= 0;
+        };
+        if (isInside(a, b) && isInside(b, c) && isInside(c, a)) return onPlane;
+    }
+    const auto onEdge = [&](Vec3 from, Vec3 to) {
+        const Vec3 along = to - from;
+        const float t = glm::dot(along, along) > 0
+                            ? glm::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f)
+                            : 0;
+        return from + along * t;
+    };
+    Vec3 nearest = onEdge(a, b);
+    for (const Vec3& other : {onEdge(b, c), onEdge(c, a)}) {
+        if (glm::distance(point, other) < glm::distance(point, nearest)) nearest = other;
+    }
+    return nearest;
+}
+
+/// How near the point comes to the surface of the model, triangle by triangle.
 float GapToModel(const WorkerKVT& worker, Vec3 point) {
     float nearest = std::numeric_limits<float>::max();
     for (const auto& renderer : worker.Object().Find("Body")->GetComponentsInChildren<MeshRenderer>()) {
-        const Bounds& local = renderer->Model()->LocalBounds();
-        const SceneObject& part = renderer->Object();
-        const Shape box = Shape::Box(Vec3(part.WorldMatrix() * Vec4(local.center, 1)),
-                                     local.extents * part.WorldScale(), part.Rotation());
-        nearest = glm::min(nearest, GapBetween(Shape::Sphere(point, 0), box).width);
+        const Mat4 toWorld = renderer->Object().WorldMatrix();
+        for (const Mesh& mesh : renderer->Model()->Meshes()) {
+            const auto corner = [&](std::size_t i) {
+                return Vec3(toWorld * Vec4(mesh.vertices[mesh.indices[i]].position, 1));
+            };
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const Vec3 on = NearestOnTriangle(point, corner(i), corner(i + 1), corner(i + 2));
+                nearest = glm::min(nearest, glm::distance(point, on));
+            }
+        }
     }
     return nearest;
 }
@@ -52,7 +79,7 @@ float PitchOf(const SceneObject& eye) { return glm::degrees(std::asin(-eye.Forwa
 
 // The biggest zorblets stand in every slot, and the player backs up to each of them in turn: the camera, which wants to
 // be 9 behind, has to stop short of the body, or the player sees into it. Rising over the body would take it steeper
-// than a drag can, so it turns round the player or comes nearer instead.
+// than a drag can, or so steep that nothing ahead shows, so it turns round the player or comes nearer instead.
 TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     Boot();
     PlayerHouse()->UnlockSlot(100);
@@ -81,6 +108,9 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
             EXPECT_GT(GapToModel(*other->Worker(), eye), 0.1f) << other->Object().Path();
         }
         EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
+        // Looking out of the slot, the player sees the way ahead, not only the floor round their feet.
+        const Vec3 ahead = Camera::Main()->WorldToViewport(Player()->Position() + facing->Forward() * 6.0f);
+        EXPECT_LT(ahead.y, 1);
         ++backedUp;
     }
     EXPECT_GE(backedUp, 8);
@@ -89,7 +119,13 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     const QueryFilter cameraOnly{LayerMask::Of({"CameraSolid"}), Triggers::Ignore};
     const auto full = std::ranges::find_if(stocked, [](const auto& slot) { return slot->Worker() != nullptr; });
     ASSERT_NE(full, stocked.end());
-    EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*(*full)->Worker()).center, 0.1f), cameraOnly));
+    const Bounds body = BodyOf(*(*full)->Worker());
+    EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(body.center, 0.1f), cameraOnly));
+    // The air round the shapes is the camera's: none fills the corners of the box round the whole model.
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        const Vec3 corner = body.center + body.extents * Vec3(side.x, 1, side.y) * 0.9f;
+        EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(corner, 0.1f), cameraOnly)) << side.x << " " << side.y;
+    }
     const Ref<WorkerKVT> carried = (*full)->PopWorker();
     Player()->workerCollector->Collect(carried);
     Step();
