@@ -141,7 +141,7 @@ bool Holds(const Bounds& outer, const Bounds& inner) {
 /// The boxes of the model's shapes as they stand now, in the object's own space, but for those too small for the camera
 /// to get into and those within another.
 std::vector<Bounds> ShapesOf(const SceneObject& model, const Mat4& toLocal) {
-    constexpr float Slightest = 0.1f;  // Half a size.
+    constexpr float Slightest = 0.1f;  // Of the largest half-size: a shape thinner on every side is left out.
     std::vector<Bounds> shapes;
     for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->Model()) continue;
@@ -165,7 +165,9 @@ std::vector<Bounds> ShapesOf(const SceneObject& model, const Mat4& toLocal) {
 void WorkerKVT::StandInCameraWay(bool stands) {
     bulk->SetActive(stands);
     if (!stands) return;
-    const std::vector<Bounds> shapes = ShapesOf(graphic->Object(), glm::inverse(bulk->WorldMatrix()));
+    // Only the model that it wears now: one it wore before, when it last came from the pool, goes at the frame's end.
+    const std::vector<Bounds> shapes =
+        graphic->Model ? ShapesOf(graphic->Model->Object(), glm::inverse(bulk->WorldMatrix())) : std::vector<Bounds>{};
     const bool grows = shapes.size() > bulkBoxes.size();
     while (bulkBoxes.size() < shapes.size()) bulkBoxes.push_back(bulk->AddComponent<BoxCollider>());
     for (std::size_t i = 0; i < bulkBoxes.size(); ++i) {
@@ -174,7 +176,8 @@ void WorkerKVT::StandInCameraWay(bool stands) {
         bulkBoxes[i]->SetCenter(shapes[i].center);
         bulkBoxes[i]->SetSize(shapes[i].extents * 2.0f);
     }
-    if (grows) GetComponent<Fadeable>()->FindParts();
+    // The new boxes make it stand in the camera's sight by them, as its models did while it had none.
+    if (const auto fadeable = GetComponent<Fadeable>(); fadeable && grows) fadeable->FindParts();
 }
 
 void WorkerKVT::BeDrop(Ref<SceneObject> target) {

@@ -103,12 +103,13 @@ void Fetch(Playthrough& play, Arguments& arguments) {
     throw std::runtime_error("twenty trips were not enough");
 }
 
-/// Opens every slot of the player's house, and stands the best zorblets in it, in all their qualities.
+/// Opens every slot of the player's house, and stands the best zorblets, in all their qualities, in those that are empty.
 void Fill(Playthrough&, Arguments&) {
     auto workers = CurrentWorld()->AllWorkers->Datas;
     std::ranges::sort(workers, std::greater{}, [](const auto& worker) { return std::tie(worker->Rarity, worker->ID); });
     for (std::size_t next = 0; const auto& slot : PlayerHouse()->slots) {
         if (slot->IsLocked) slot->saver->Unlock();
+        if (slot->Worker()) continue;
         workers.at(next)->Own();
         slot->InitWorker(workers.at(next++));
     }

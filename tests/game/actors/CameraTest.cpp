@@ -119,14 +119,31 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     const QueryFilter cameraOnly{LayerMask::Of({"CameraSolid"}), Triggers::Ignore};
     const auto full = std::ranges::find_if(stocked, [](const auto& slot) { return slot->Worker() != nullptr; });
     ASSERT_NE(full, stocked.end());
-    const Bounds body = BodyOf(*(*full)->Worker());
+    const Ref<WorkerSlotKVT> slot = *full;
+    const Bounds body = BodyOf(*slot->Worker());
     EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(body.center, 0.1f), cameraOnly));
-    // The air round the shapes is the camera's: none fills the corners of the box round the whole model.
+    // The air round the shapes is the camera's: none fills the upper corners of the box round the model, as it stands.
+    const auto& model = *slot->Worker()->Object().Find("Body")->GetComponentInChildren<MeshRenderer>();
+    const Bounds& own = model.Model()->LocalBounds();
     for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-        const Vec3 corner = body.center + body.extents * Vec3(side.x, 1, side.y) * 0.9f;
+        const Vec3 corner = model.Object().ToWorld(own.center + own.extents * Vec3(side.x, 1, side.y) * 0.9f);
         EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(corner, 0.1f), cameraOnly)) << side.x << " " << side.y;
     }
-    const Ref<WorkerKVT> carried = (*full)->PopWorker();
+
+    // The same zorblet back from the pool as a small one keeps the camera out of what it wears now, not of what it
+    // wore before.
+    const Vec3 high = body.center + axis::Up * body.extents.y * 0.5f;
+    ASSERT_TRUE(Physics::OverlapsAny(Shape::Sphere(high, 0.1f), cameraOnly));
+    const Ref<WorkerKVT> big = slot->PopWorker();
+    big->Recycle();
+    Step();
+    slot->InitWorker(CurrentWorld()->Workers->Datas.front());
+    Step(3);
+    ASSERT_EQ(slot->Worker(), big) << "the pool hands back the same";
+    EXPECT_LT(BodyOf(*big).Max().y, high.y);
+    EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(high, 0.1f), cameraOnly));
+
+    const Ref<WorkerKVT> carried = slot->PopWorker();
     Player()->workerCollector->Collect(carried);
     Step();
     EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*carried).center, 0.1f), cameraOnly));
