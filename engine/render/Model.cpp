@@ -176,6 +176,7 @@ void Model::OnLoaded() { Check(parts); }
 std::span<Mesh> Model::Meshes(Fineness fineness) {
     std::vector<Mesh>& built = meshes[static_cast<std::size_t>(fineness)];
     if (built.empty()) {
+        // The pieces are the shapes as drawn up close, where the coarser forms leave none out.
         const Build build{built, fineness, fineness == Fineness::Fine ? &pieces : nullptr};
         for (const ModelPart& part : parts) AddPart(build, part, *this, Mat4(1));
     }

@@ -103,7 +103,8 @@ void Fetch(Playthrough& play, Arguments& arguments) {
     throw std::runtime_error("twenty trips were not enough");
 }
 
-/// Opens every slot of the player's house, and stands the best zorblets, in all their qualities, in those that are empty.
+/// Opens every slot of the player's house, and stands the best zorblets, in all their qualities, in those that are
+/// empty.
 void Fill(Playthrough&, Arguments&) {
     auto workers = CurrentWorld()->AllWorkers->Datas;
     std::ranges::sort(workers, std::greater{}, [](const auto& worker) { return std::tie(worker->Rarity, worker->ID); });

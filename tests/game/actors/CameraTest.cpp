@@ -122,7 +122,8 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     const Ref<WorkerSlotKVT> slot = *full;
     const Bounds body = BodyOf(*slot->Worker());
     EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(body.center, 0.1f), cameraOnly));
-    // The air round the shapes is the camera's: none fills the upper corners of the box round the model, as it stands.
+    // The air round the shapes is the camera's, but for a margin: none fills the upper corners of the box round the
+    // model, as it stands.
     const auto& model = *slot->Worker()->Object().Find("Body")->GetComponentInChildren<MeshRenderer>();
     const Bounds& own = model.Model()->LocalBounds();
     for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
