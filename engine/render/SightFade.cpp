@@ -107,7 +107,9 @@ void Fadeable::Show(float value) {
 void SightFader::Describe(Fields<SightFader>& fields) {
     fields.Add("target", &SightFader::target).Add("layers", &SightFader::layers).Add("height", &SightFader::height);
     fields.Add("radius", &SightFader::radius).Add("lensReach", &SightFader::lensReach);
-    fields.Add("clearance", &SightFader::clearance);
+    fields.Add("clearance", &SightFader::clearance)
+        .Add("head", &SightFader::head)
+        .Add("headReach", &SightFader::headReach);
 }
 
 void SightFader::OnLateUpdate() {
@@ -126,8 +128,13 @@ void SightFader::OnLateUpdate() {
     FadeTouched(false);
 
     // Whatever has no collider on to be found by is found by its models; most are far away.
+    const bool isNearHead = head && glm::distance(eye, head->Position()) < headReach;
     const float within = glm::max(radius, lensReach);
     for (Fadeable* fadeable : Fadeable::All()) {
+        if (isNearHead && IsOnTarget(fadeable->Object())) {
+            fadeable->Obstruct();
+            continue;
+        }
         const float gap = DistanceToSegment(fadeable->Position(), eye, end) - fadeable->Reach();
         if (gap > within || fadeable->HasSolids()) continue;
         const bool inSight = length > 0 && fadeable->MeetsByModels(sight) && !IsOnTarget(fadeable->Object());

@@ -64,7 +64,8 @@ private:
 };
 
 /// On a camera: fades every `Fadeable` that stands between it and the middle of its target's body, or so near the lens
-/// that it would fill much of the picture. What is on the target itself fades only by the lens.
+/// that it would fill much of the picture. What is on the target itself fades only by the lens, or all of it while the
+/// camera is nearer than `headReach` to the target's `head`, which would then fill much of the picture.
 class SightFader final : public Component {
 public:
     /// After the camera has moved.
@@ -81,6 +82,8 @@ private:
     float radius = 0.3f;                  ///< Of the line of sight.
     float lensReach = 1.5f;               ///< From the camera.
     float clearance = 0.6f;  ///< Kept free at the body's end, so that what the target touches does not fade.
+    Ref<SceneObject> head;   ///< Of the target; without one, the target fades only by the lens.
+    float headReach = 0;     ///< From the camera to the head.
     std::vector<Ref<Collider>> touched;
 
     void FadeTouched(bool sparesTarget);

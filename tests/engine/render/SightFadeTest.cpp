@@ -12,9 +12,10 @@ class SightFading : public EngineTest {
 protected:
     SightFading() {
         stage = Make(R"({"children": {
-            "Eye": {"components": {"SightFader": {"target": "@Hero"}}},
+            "Eye": {"components": {"SightFader": {"target": "@Hero", "head": "@Hero/Head", "headReach": 3}}},
             "Hero": {"position": [0, -1, 10], "components": {"Fadeable": {}}, "children": {
                 "Model": {"components": {"MeshRenderer": {"model": {"parts": [{"box": [1, 2, 1], "position": [0, 1, 0]}]}}}},
+                "Head": {"position": [0, 2, 0]},
                 "Carried": {"position": [0, 2.5, 0], "components": {"Fadeable": {},
                     "MeshRenderer": {"model": {"parts": [{"box": 1}]}}}}}}}})");
     }
@@ -65,17 +66,27 @@ TEST_F(SightFading, WhatHasNoColliderFadesByItsModelsWhileItIsInTheWay) {
     EXPECT_FLOAT_EQ(aside->Object().GetComponent<MeshRenderer>()->Opacity(), 1);
 }
 
-TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheLensComesNearThem) {
+TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheCameraComesNearThem) {
     Advance(0.5);
     EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 1);
     EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 1);
     EXPECT_FLOAT_EQ(stage->Find("Hero/Carried")->GetComponent<MeshRenderer>()->Opacity(), 1) << "it is not the hero's";
 
-    stage->Find("Eye")->SetPosition({0, 1, 8.8});
+    // 2.6 from the hero's head, and 1.9 from its model, beyond the lens: the head would fill much of the picture, but a
+    // thing as near to the side would not.
+    const auto aside = Thing({2.9f, 1, 7.6f});
+    stage->Find("Eye")->SetPosition({0, 1, 7.6f});
     Advance(0.5);
     EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 0.3f);
     EXPECT_FLOAT_EQ(stage->Find("Hero/Model")->GetComponent<MeshRenderer>()->Opacity(), 0.3f);
     EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(aside->Opacity(), 1);
+
+    stage->Find("Eye")->SetPosition({0, 1, 8.8});
+    aside->Object().SetPosition({2.2f, 1, 8.8f});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 0.3f);
+    EXPECT_FLOAT_EQ(aside->Opacity(), 0.3f) << "within the lens";
 }
 
 TEST_F(SightFading, AThingWithAColliderOnIsFoundByThatAlone) {
