@@ -36,7 +36,7 @@ void WorkerKVT::Describe(Fields<WorkerKVT>& fields) {
     fields.Add("inforBar", &Self::inforBar).Add("inforBarAnchor", &Self::inforBarAnchor);
     fields.Add("qualityAuraPrefabs", &Self::qualityAuraPrefabs).Add("sizeBoosts", &Self::sizeBoosts);
     fields.Add("buySound", &Self::buySound).Add("aura", &Self::aura).Add("dissapearEffect", &Self::dissapearEffect);
-    fields.Add("bulk", &Self::bulk).Add("bulkMargin", &Self::bulkMargin);
+    fields.Add("bulk", &Self::bulk);
 }
 
 Ref<WorkerKVT> WorkerKVT::Create(Ref<WorkerDataKVT> data, Ref<SceneObject> parent) {
@@ -168,14 +168,13 @@ void WorkerKVT::StandInCameraWay(bool stands) {
     // Only the model that it wears now: one it wore before, when it last came from the pool, goes at the frame's end.
     const std::vector<Bounds> shapes =
         graphic->Model ? ShapesOf(graphic->Model->Object(), glm::inverse(bulk->WorldMatrix())) : std::vector<Bounds>{};
-    const Vec3 margin = bulkMargin / bulk->WorldScale();
     const bool grows = shapes.size() > bulkBoxes.size();
     while (bulkBoxes.size() < shapes.size()) bulkBoxes.push_back(bulk->AddComponent<BoxCollider>());
     for (std::size_t i = 0; i < bulkBoxes.size(); ++i) {
         bulkBoxes[i]->SetEnabled(i < shapes.size());
         if (i >= shapes.size()) continue;
         bulkBoxes[i]->SetCenter(shapes[i].center);
-        bulkBoxes[i]->SetSize(shapes[i].extents * 2.0f + margin * 2.0f);
+        bulkBoxes[i]->SetSize(shapes[i].extents * 2.0f);
     }
     // The new boxes make it stand in the camera's sight by them, as its models did while it had none.
     if (const auto fadeable = GetComponent<Fadeable>(); fadeable && grows) fadeable->FindParts();

@@ -77,8 +77,6 @@ private:
     Ref<RecyclableObjectKVT> dissapearEffect;
     Ref<SceneObject> bulk;  ///< Seen only by the camera: it stops nothing else and is not walked round.
     std::vector<Ref<BoxCollider>> bulkBoxes;  ///< On `bulk`, a box for each shape of the model.
-    /// Metres of air round each shape that the camera keeps out of too, so that it does not stand against the model.
-    float bulkMargin = 0;
 };
 
 /// The labels over a worker.

@@ -103,9 +103,10 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
         pivot->Look(facing);
         Advance(1);
         const Vec3 eye = Camera::Main()->Position();
+        // Farther than the camera's own radius of 0.4: it keeps some room off a model.
         for (const Ref<WorkerSlotKVT>& other : stocked) {
             if (!other->Worker()) continue;
-            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.1f) << other->Object().Path();
+            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.45f) << other->Object().Path();
         }
         EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
         // Looking out of the slot, the player sees the way ahead, not only the floor round their feet.
@@ -122,8 +123,7 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     const Ref<WorkerSlotKVT> slot = *full;
     const Bounds body = BodyOf(*slot->Worker());
     EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(body.center, 0.1f), cameraOnly));
-    // The air round the shapes is the camera's, but for a margin: none fills the upper corners of the box round the
-    // model, as it stands.
+    // The air round the shapes is the camera's: none fills the upper corners of the box round the model, as it stands.
     const auto& model = *slot->Worker()->Object().Find("Body")->GetComponentInChildren<MeshRenderer>();
     const Bounds& own = model.Model()->LocalBounds();
     for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
@@ -148,6 +148,24 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
     Player()->workerCollector->Collect(carried);
     Step();
     EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*carried).center, 0.1f), cameraOnly));
+}
+
+// At a slot, facing its small zorblet, the player stands right by it: it is not in the way, and its name stays
+// readable.
+TEST_F(Camera3rd, TheZorbletOfTheSlotThePlayerStandsAtStaysWhole) {
+    Boot();
+    const auto pivot = Scenes::Find<SimpleCharacter::TPSCameraTargetKVT>();
+    const auto facing = Make("{}");
+    const Ref<WorkerSlotKVT> slot = Stock(CurrentWorld()->Workers->Datas.front());
+    // Right against it, where a walk to its buttons ends.
+    const Vec3 zorblet = slot->Worker()->Position();
+    const Vec3 edge = zorblet + glm::normalize(Flat(slot->movePoint->Position() - zorblet)) * 0.4f;
+    Teleport(edge);
+    // Looking down at it, as a player does from behind.
+    facing->SetRotation(LookRotation(glm::normalize(Flat(zorblet - edge)) - axis::Up * 0.6f));
+    pivot->Look(facing);
+    Advance(1);
+    EXPECT_FLOAT_EQ(slot->Worker()->GetComponent<Fadeable>()->Opacity(), 1);
 }
 
 // The player stands 4 from each thing with its back to it, looking level, so that the camera 9 behind sees it past it.
