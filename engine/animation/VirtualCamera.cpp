@@ -72,20 +72,13 @@ Vec3 ThirdPersonFollow::TrackPivot(const SceneObject& target, float seconds) {
 void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("layers", &CameraCollision::layers).Add("radius", &CameraCollision::radius);
     fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
-    fields.Add("steepest", &CameraCollision::steepest).Add("roomFrom", &CameraCollision::roomFrom);
-    fields.Add("room", &CameraCollision::room);
+    fields.Add("steepest", &CameraCollision::steepest);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
     const QueryFilter solids{layers, Triggers::Ignore};
     float clear = wanted;
     if (const auto hit = Physics::Cast(Shape::Sphere(pivot, sphere), direction, wanted, solids)) clear = hit->distance;
-    if (room > 0) {
-        const QueryFilter roomy{roomFrom, Triggers::Ignore};
-        if (const auto hit = Physics::Cast(Shape::Sphere(pivot, sphere + room), direction, clear, roomy)) {
-            clear = hit->distance;
-        }
-    }
     // The sphere ignores a wall that it touches from the start; a ray does not.
     if (const auto hit = Physics::Raycast(pivot, direction, clear + sphere, solids)) clear = hit->distance - sphere;
     return glm::max(0.0f, clear);

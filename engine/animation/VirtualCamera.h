@@ -73,8 +73,6 @@ private:
     float returnSeconds = 0.25f;
     float nearest = 0;    ///< Distance from the pivot; 0 lets the camera come right up to it.
     float steepest = 70;  ///< Degrees below the level that it may look down at the pivot from, by rising.
-    LayerMask roomFrom;  ///< Of solids that it keeps `room` further off than others, such as things it would look into.
-    float room = 0;
     float pulledInBy = 0;
     Vec2 swing{0};
 };

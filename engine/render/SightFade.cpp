@@ -128,7 +128,9 @@ void SightFader::OnLateUpdate() {
     FadeTouched(false);
 
     // Whatever has no collider on to be found by is found by its models; most are far away.
-    const bool isNearHead = head && glm::distance(eye, head->Position()) < headReach;
+    // It comes back only a little farther out than it fades, so that a camera resting about there does not flicker.
+    constexpr float HeadSlack = 0.3f;
+    isNearHead = head && glm::distance(eye, head->Position()) < headReach + (isNearHead ? HeadSlack : 0);
     const float within = glm::max(radius, lensReach);
     for (Fadeable* fadeable : Fadeable::All()) {
         if (isNearHead && IsOnTarget(fadeable->Object())) {

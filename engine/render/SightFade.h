@@ -64,8 +64,9 @@ private:
 };
 
 /// On a camera: fades every `Fadeable` that stands between it and the middle of its target's body, or so near the lens
-/// that it would fill much of the picture. What is on the target itself fades only by the lens, or all of it while the
-/// camera is nearer than `headReach` to the target's `head`, which would then fill much of the picture.
+/// that it would fill much of the picture. What is on the target itself fades only by the lens, or all of it once the
+/// camera comes nearer than `headReach` to the target's `head`, which would then fill much of the picture, until it is
+/// a little farther off again.
 class SightFader final : public Component {
 public:
     /// After the camera has moved.
@@ -84,6 +85,7 @@ private:
     float clearance = 0.6f;  ///< Kept free at the body's end, so that what the target touches does not fade.
     Ref<SceneObject> head;   ///< Of the target; without one, the target fades only by the lens.
     float headReach = 0;     ///< From the camera to the head.
+    bool isNearHead = false;
     std::vector<Ref<Collider>> touched;
 
     void FadeTouched(bool sparesTarget);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SightFade.h"
 #include "engine/ui/Label.h"
@@ -72,7 +74,7 @@ TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheCameraComesNearThem)
     EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 1);
     EXPECT_FLOAT_EQ(stage->Find("Hero/Carried")->GetComponent<MeshRenderer>()->Opacity(), 1) << "it is not the hero's";
 
-    // 2.6 from the hero's head, and 1.9 from its model, beyond the lens: the head would fill much of the picture, but a
+    // 2.4 from the hero's head, and 1.9 from its model, beyond the lens: the head would fill much of the picture, but a
     // thing as near to the side would not.
     const auto aside = Thing({2.9f, 1, 7.6f});
     stage->Find("Eye")->SetPosition({0, 1, 7.6f});
@@ -81,6 +83,13 @@ TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheCameraComesNearThem)
     EXPECT_FLOAT_EQ(stage->Find("Hero/Model")->GetComponent<MeshRenderer>()->Opacity(), 0.3f);
     EXPECT_FLOAT_EQ(Faded("Hero/Carried")->Opacity(), 0.3f);
     EXPECT_FLOAT_EQ(aside->Opacity(), 1);
+
+    // It comes back only a little farther off than where it faded, so that a camera resting there does not flicker.
+    for (const auto& [distance, opacity] : {std::pair(3.2f, 0.3f), std::pair(3.5f, 1.0f), std::pair(3.2f, 1.0f)}) {
+        stage->Find("Eye")->SetPosition({0, 1, 10 - distance});
+        Advance(0.5);
+        EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), opacity) << distance;
+    }
 
     stage->Find("Eye")->SetPosition({0, 1, 8.8});
     aside->Object().SetPosition({2.2f, 1, 8.8f});

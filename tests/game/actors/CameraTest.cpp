@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/SightFade.h"
+#include "engine/ui/Label.h"
 #include "game/actors/PlayerKVT.h"
 #include "game/houses/WorkerHouseKVT.h"
 #include "game/houses/WorkerSlotKVT.h"
@@ -103,10 +104,9 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
         pivot->Look(facing);
         Advance(1);
         const Vec3 eye = Camera::Main()->Position();
-        // Farther than the camera's own radius of 0.4: it keeps some room off a model.
         for (const Ref<WorkerSlotKVT>& other : stocked) {
             if (!other->Worker()) continue;
-            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.45f) << other->Object().Path();
+            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.1f) << other->Object().Path();
         }
         EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
         // Looking out of the slot, the player sees the way ahead, not only the floor round their feet.
@@ -166,6 +166,7 @@ TEST_F(Camera3rd, TheZorbletOfTheSlotThePlayerStandsAtStaysWhole) {
     pivot->Look(facing);
     Advance(1);
     EXPECT_FLOAT_EQ(slot->Worker()->GetComponent<Fadeable>()->Opacity(), 1);
+    EXPECT_FLOAT_EQ(slot->Worker()->inforBar->Object().Find("Name")->GetComponent<Label>()->seeThrough, 1);
 }
 
 // The player stands 4 from each thing with its back to it, looking level, so that the camera 9 behind sees it past it.
