@@ -36,14 +36,19 @@ public:
     bool isLocked = false;  ///< It turns to `lockAngle` and ignores drags.
 
 private:
+    /// Where it turns to in `seconds` from `rotation`, after the goal has come from `lastGoal`.
+    engine::Quat Trail(engine::Quat rotation, engine::Quat goal, float seconds) const;
+
     float baseRotateStrength = 0.3f;  ///< Degrees a pixel, like the two other strengths.
     float rotateStrengthRange = 0.1f;
-    float rotateSpeed = 30;
+    float rotateSpeed =
+        30;  ///< Times a frame's time, the share of the gap to its goal closed in a frame at 60 a second.
     float minAngleX = -88;
     float maxAngleX = 88;
     engine::Ref<engine::SceneObject> followPoint;
     engine::Vec3 targetAngle{0};
     float rotateStrength = 0;
+    engine::Quat lastGoal;  ///< What it turned to last frame.
 };
 
 }  // namespace SimpleCharacter

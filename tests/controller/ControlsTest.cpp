@@ -129,6 +129,29 @@ TEST_F(ControlsTest, ThePivotTurnsWithinItsLimitsUnlessLocked) {
     EXPECT_TRUE(IsNear(pivot->Object().EulerAngles(), {10, 50, 0}));
 }
 
+TEST_F(ControlsTest, ThePivotTrailsASteadyDragByTheSameAngleAtEveryRate) {
+    const auto root = Make(R"({"children": {"Head": {},
+                                            "Pivot": {"components": {"TPSCameraTargetKVT": {"followPoint": "@Head"}}}}})");
+    const auto pivot = root->GetComponentInChildren<TPSCameraTargetKVT>();
+    const auto behind = [&] {
+        return glm::degrees(glm::angle(glm::inverse(pivot->Object().Rotation()) * FromEuler(pivot->Angle())));
+    };
+    // 600 pixels a second at 0.3 degrees a pixel turns the goal 180 degrees a second; tuned at 60 frames a second,
+    // the pivot closes half its gap a frame, and so trails by 3 degrees.
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(rate);
+        frameSeconds = 1 / rate;
+        pivot->ResetAngle();
+        for (int frame = 0; frame < static_cast<int>(rate / 2); ++frame) {
+            UITouchPanelKVT::OnChangeInput.Raise({static_cast<float>(600 / rate), 0});
+            Step();
+        }
+        EXPECT_NEAR(behind(), 3, 0.1f);
+        Step(static_cast<int>(rate / 4));
+        EXPECT_LT(behind(), 0.01f);
+    }
+}
+
 TEST_F(ControlsTest, ABodyTurnsSmoothlyButNotWhileItIsTweened) {
     const auto body = Add<CharacterRotatorKVT>();
     const auto yaw = [&] { return body->Object().EulerAngles().y; };
