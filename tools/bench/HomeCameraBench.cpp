@@ -190,7 +190,7 @@ void WalkTheEmptyWall(HouseWalk& walk) {
 }
 
 /// Walks to the slot along its row, climbs its pedestal in short steps, backs into it from its move point and, if
-/// asked, turns the view a whole way round there.
+/// asked, turns the view a whole way round there, and comes out.
 void VisitSlot(HouseWalk& walk, const std::string& path, bool turnsRound) {
     const SceneObject& slot = ObjectAt(path);
     walk.Run(fmt::format("goto {}/MovePoint\nwait 0.3", path));
@@ -203,8 +203,11 @@ void VisitSlot(HouseWalk& walk, const std::string& path, bool turnsRound) {
     walk.Face(slot.Forward());
     walk.Push(-slot.Forward(), 0.8f, 0.3);
     walk.Run("wait 0.8");
-    if (!turnsRound) return;
-    for (int quarter = 0; quarter < 4; ++quarter) walk.Turn(90);
+    if (turnsRound) {
+        for (int quarter = 0; quarter < 4; ++quarter) walk.Turn(90);
+    }
+    // Out to the aisle, from which the way on is clear.
+    walk.Run(fmt::format("goto {}/MovePoint", path));
 }
 
 /// The slot rows of every floor of the player's house, filled.
