@@ -140,8 +140,8 @@ private:
         if (const Ref<Fadeable> fade = Player()->GetComponent<Fadeable>()) {
             // Told to fade while it grows fainter or stays faint; an opacity shows that one frame late.
             pose.opacity = fade->Opacity();
-            pose.isFaded =
-                last && (pose.opacity < last->opacity || (pose.opacity == last->opacity && pose.opacity < 1));
+            const float before = last ? last->opacity : 1;
+            pose.isFaded = pose.opacity < before || (pose.opacity == before && pose.opacity < 1);
         }
         return pose;
     }
