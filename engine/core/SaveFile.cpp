@@ -1,28 +1,20 @@
 #include "engine/core/SaveFile.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sqlite.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-constexpr int LockPatienceMs = 500;
+using namespace Sqlite;
 
 /// During play the journal is folded back into the file only once it holds this many pages (1 MB), since a fold
 /// waits for the disk three times. Left to SQLite it would grow to 4 MB, which a nearly full phone does not have.
@@ -34,67 +26,6 @@ constexpr int JournalKeptBytes = JournalKeptPages * 4096;
 /// Beside a file, SQLite keeps these of its own.
 constexpr std::string_view SideFiles[] = {"-journal", "-wal", "-shm"};
 
-Connection Open(const std::string& name, int flags) {
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
-    return {opened, sqlite3_close};
-}
-
-/// Names the file so that it can be read where its companion files cannot be made.
-std::string ImmutableUri(const std::string& file) {
-    std::string uri = "file:";
-    for (const char c : file)
-        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:X}", int{c}) : std::string(1, c);
-    return uri + "?immutable=1";
-}
-
-Statement Prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* prepared = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
-    return {prepared, sqlite3_finalize};
-}
-
-bool Execute(sqlite3* database, const char* sql) {
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-std::string Text(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
-
-void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-void BindValue(sqlite3_stmt* statement, int index, const SavedValue& value) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, index, *integer);
-    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *real);
-    if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, index, *text);
-}
-
-/// SQLITE_OK, or what went wrong.
-int ReadAll(sqlite3* database, SavedValues& values) {
-    sqlite3_busy_timeout(database, LockPatienceMs);
-    const Statement check = Prepare(database, "PRAGMA integrity_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-    if (Text(check.get(), 0) != "ok") return SQLITE_CORRUPT;
-
-    const Statement rows = Prepare(database, "SELECT key, value FROM prefs");
-    if (!rows) return sqlite3_errcode(database);
-    int status = SQLITE_OK;
-    while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const int type = sqlite3_column_type(rows.get(), 1);
-        if (type == SQLITE_INTEGER) values[Text(rows.get(), 0)] = std::int64_t{sqlite3_column_int64(rows.get(), 1)};
-        if (type == SQLITE_FLOAT) values[Text(rows.get(), 0)] = sqlite3_column_double(rows.get(), 1);
-        if (type == SQLITE_TEXT) values[Text(rows.get(), 0)] = Text(rows.get(), 1);
-    }
-    return status == SQLITE_DONE ? SQLITE_OK : status;
-}
-
-/// A plain error here means that the table is gone, as in a file cut to nothing.
-bool MeansDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
-
 std::string ReplacementOf(const std::string& file) { return file + ".new"; }
 
 bool Exists(const std::string& file) {
@@ -102,24 +33,25 @@ bool Exists(const std::string& file) {
     return fs::exists(file, ignored);
 }
 
+/// Whether anything stands at the name, even a link to nothing.
+bool Stands(const std::string& name) {
+    std::error_code ignored;
+    return fs::symlink_status(name, ignored).type() != fs::file_type::not_found;
+}
+
+/// `stem` and the first number after it at which nothing stands, nor a journal of that name.
+std::string FreeNumberedName(const std::string& stem) {
+    for (int number = 1;; ++number) {
+        std::string name = stem + std::to_string(number);
+        if (!Stands(name) && !Stands(name + "-wal")) return name;
+    }
+}
+
 /// A folder, a pipe or a device in a file's place would hang or mislead the reader, and is never a save.
 bool IsOddThing(const std::string& file) { return PlainFile(file).Kind() == FileKind::NotPlain; }
 
-/// Whether the connection's last failure was for want of room on the device. A write cut short is taken for one:
-/// SQLite does not always keep the reason, and a file that may not grow (over a quota, say) is one.
-bool LackedRoom(sqlite3* database) {
-    switch (sqlite3_extended_errcode(database)) {
-        case SQLITE_FULL:
-        case SQLITE_IOERR_WRITE:
-        case SQLITE_IOERR_SHMSIZE:
-            return true;
-        default: {
-            const int code = sqlite3_errcode(database);
-            const int error = sqlite3_system_errno(database);
-            return (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
-                   (error == ENOSPC || error == EDQUOT || error == EFBIG);
-        }
-    }
+StartupError CannotRead(const std::string& file) {
+    return StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", file));
 }
 
 /// What is not a plain file in place of one of SQLite's own beside `file` holds nothing of the save, but would hang
@@ -128,11 +60,8 @@ bool SetAsideOddSideFiles(const std::string& file) {
     for (const std::string_view side : SideFiles) {
         const std::string sideFile = file + std::string(side);
         if (PlainFile(sideFile, {.isLinkRefused = true}).Kind() != FileKind::NotPlain) continue;
-        std::string aside;
+        const std::string aside = FreeNumberedName(sideFile + ".not-a-file-");
         std::error_code error;
-        for (int number = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
-             ++number)
-            aside = fmt::format("{}.not-a-file-{}", sideFile, number);
         fs::rename(sideFile, aside, error);
         if (error) return false;
         Log::Warning("{} is not a plain file, and was set aside as {}", sideFile, aside);
@@ -140,22 +69,16 @@ bool SetAsideOddSideFiles(const std::string& file) {
     return true;
 }
 
-/// Locks the folder itself, so that no file in it can be taken away to let a second copy in. None if another copy
-/// holds it; -1 if it cannot be locked for some other reason, which is then let be.
-std::optional<int> LockFolder(const std::string& folder) {
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0 || flock(handle, LOCK_EX | LOCK_NB) == 0) return handle;
-    const bool isTaken = errno == EWOULDBLOCK;
-    close(handle);
-    if (isTaken) return std::nullopt;
-    return -1;
-}
-
-bool IsFolderAt(int handle, const std::string& folder) {
-    struct stat held{};
-    struct stat present{};
-    return handle >= 0 && fstat(handle, &held) == 0 && stat(folder.c_str(), &present) == 0 &&
-           held.st_dev == present.st_dev && held.st_ino == present.st_ino;
+/// Sets a damaged file aside, with its journal, even when the file itself is gone. False if it cannot be moved.
+bool SetAside(const std::string& file) {
+    const std::string aside = FreeNumberedName(file + ".damaged-");
+    std::error_code error;
+    // The shared memory is only of the moment.
+    fs::remove(file + "-shm", error);
+    fs::rename(file + "-wal", aside + "-wal", error);
+    if (!Exists(file)) return true;
+    fs::rename(file, aside, error);
+    return !error;
 }
 
 }  // namespace
@@ -172,27 +95,25 @@ SaveFile::SaveFile(std::string folder)
                                                        place.string())
                                          : fmt::format("There is no folder to keep the save in: {}", error.message()));
     }
-    const std::optional<int> lock = LockFolder(folder);
-    if (!lock) throw StartupError(fmt::format("{} is already running.", Application::ProductName));
-    folderLock = *lock;
+    std::optional<FolderLock> taken = FolderLock::Take(folder);
+    if (!taken) throw StartupError(fmt::format("{} is already running.", Application::ProductName));
+    lock = std::move(*taken);
 }
 
-SaveFile::~SaveFile() {
-    database.reset();
-    if (folderLock >= 0) close(folderLock);
-}
+SaveFile::~SaveFile() = default;
 
 SavedValues SaveFile::Load() {
     // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
     std::error_code ignored;
     if (!Exists(path)) fs::rename(ReplacementOf(path), path, ignored);
+    for (const std::string& file : {path, goodCopy}) {
+        if (!SetAsideOddSideFiles(file)) throw CannotRead(file);
+    }
     if (!Exists(path) && Exists(goodCopy)) return Recover("missing");
 
     SavedValues values;
     const Outcome outcome = Exists(path) ? Read(path, values) : Outcome::Read;
-    if (outcome == Outcome::Unreadable) {
-        throw StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", path));
-    }
+    if (outcome == Outcome::Unreadable) throw CannotRead(path);
     if (outcome == Outcome::Damaged) return Recover("damaged");
     // A save that holds nothing, as after a start from nothing, never takes the place of one that holds progress.
     if (Connect() && !values.empty()) KeepGoodCopy();
@@ -201,10 +122,10 @@ SavedValues SaveFile::Load() {
 
 SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     values.clear();
-    if (!SetAsideOddSideFiles(file)) return Outcome::Unreadable;
     if (IsOddThing(file)) return Outcome::Damaged;
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
     if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status)) {
+        values.clear();
         status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
     }
     if (status == SQLITE_OK) return Outcome::Read;
@@ -225,19 +146,6 @@ SavedValues SaveFile::Recover(std::string_view trouble) {
     isStillDamaged = error || !SetAside(path);
     if (hasGoodCopy && !isStillDamaged) fs::rename(replacement, path, error);
     return values;
-}
-
-bool SaveFile::SetAside(const std::string& file) const {
-    std::string aside;
-    for (int number = 1; aside.empty() || Exists(aside) || Exists(aside + "-wal"); ++number)
-        aside = fmt::format("{}.damaged-{}", file, number);
-    std::error_code error;
-    // The shared memory is only of the moment. The journal goes with its file, even one that is gone.
-    fs::remove(file + "-shm", error);
-    fs::rename(file + "-wal", aside + "-wal", error);
-    if (!Exists(file)) return true;
-    fs::rename(file, aside, error);
-    return !error;
 }
 
 bool SaveFile::Connect() {
@@ -269,11 +177,10 @@ bool SaveFile::Connect() {
 }
 
 bool SaveFile::HoldFolder() {
-    if (IsFolderAt(folderLock, folder)) return true;
-    const std::optional<int> lock = LockFolder(folder);
-    if (!lock) return false;
-    if (folderLock >= 0) close(folderLock);
-    folderLock = *lock;
+    if (lock.IsOn(folder)) return true;
+    std::optional<FolderLock> taken = FolderLock::Take(folder);
+    if (!taken) return false;
+    lock = std::move(*taken);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/FolderLock.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -32,6 +34,7 @@ public:
     bool Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys);
     /// Whether the last write failed for want of room on the device, rather than for some other reason.
     bool IsOutOfRoom() const { return isOutOfRoom; }
+
     /// For when the game stands still: folds the journal back into the file, as far as it can without waiting for a
     /// lock, once it has outgrown the room that it keeps anyway. A fold waits for the disk, so a smaller journal is
     /// left for later; during play a write folds it once it has grown large.
@@ -44,7 +47,6 @@ private:
     static Outcome Read(const std::string& file, SavedValues& values);
     /// From the copy made at the last good start, if there is one. The trouble is "damaged" or "missing".
     SavedValues Recover(std::string_view trouble);
-    bool SetAside(const std::string& file) const;
     bool Connect();
     /// Whether the lock is on the folder that now stands at its path. One made anew during play is locked before
     /// anything is written there, unless a second copy made it and holds it: that save is not this copy's.
@@ -57,7 +59,7 @@ private:
     std::string folder;
     std::string path;
     std::string goodCopy;
-    int folderLock = -1;  ///< The folder itself is locked, so no file in it can be taken away to fool a second copy.
+    FolderLock lock;
     Database database;
     int journalPages = 0;         ///< Written since the journal was last folded back.
     bool isStillDamaged = false;  ///< The damaged file could not be moved, so nothing is written to it.
