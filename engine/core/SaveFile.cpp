@@ -1,6 +1,7 @@
 #include "engine/core/SaveFile.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -54,17 +55,19 @@ StartupError CannotRead(const std::string& file) {
     return StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", file));
 }
 
-/// What is not a plain file in place of one of SQLite's own beside `file` holds nothing of the save, but would hang
-/// or stop SQLite, so it is moved out of the way. False if it cannot be.
+/// What stands in place of one of SQLite's own files beside `file`, other than a plain file of the folder's own,
+/// holds nothing of the save, but would hang or stop SQLite, or have it write elsewhere through a second link. It is
+/// moved out of the way. False if it cannot be.
 bool SetAsideOddSideFiles(const std::string& file) {
     for (const std::string_view side : SideFiles) {
         const std::string sideFile = file + std::string(side);
-        if (PlainFile(sideFile, {.isLinkRefused = true}).Kind() != FileKind::NotPlain) continue;
+        struct stat facts{};
+        if (lstat(sideFile.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && facts.st_nlink == 1)) continue;
         const std::string aside = FreeNumberedName(sideFile + ".not-a-file-");
         std::error_code error;
         fs::rename(sideFile, aside, error);
         if (error) return false;
-        Log::Warning("{} is not a plain file, and was set aside as {}", sideFile, aside);
+        Log::Warning("{} is not a plain file of the save's own, and was set aside as {}", sideFile, aside);
     }
     return true;
 }

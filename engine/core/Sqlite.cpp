@@ -1,8 +1,12 @@
 #include "engine/core/Sqlite.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -10,6 +14,29 @@ namespace engine::Sqlite {
 namespace {
 
 constexpr int LockPatienceMs = 500;
+
+bool IsCompanionFile(std::string_view name) {
+    return name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm");
+}
+
+/// SQLite opens the files beside the save when it sees fit, after any look of ours: a pipe made there just before
+/// would hold the start up for good, and a second link to a file elsewhere would have the journal written outside the
+/// folder. So SQLite's own opening waits for nothing, and lets through only what is sure to be of the save.
+int OpenPlainOnly(const char* name, int flags, int mode) {
+    const int handle = open(name, flags | O_NONBLOCK, static_cast<mode_t>(mode));
+    if (handle < 0) return handle;
+    struct stat facts{};
+    const bool isPlain = fstat(handle, &facts) == 0 && S_ISREG(facts.st_mode);
+    // A folder is opened only for its own sync, once a file in it has been made.
+    const bool isLetThrough = S_ISDIR(facts.st_mode) || (isPlain && (facts.st_nlink <= 1 || !IsCompanionFile(name)));
+    if (!isLetThrough) {
+        close(handle);
+        errno = ENXIO;
+        return -1;
+    }
+    if ((flags & O_NONBLOCK) == 0) fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return handle;
+}
 
 std::string Text(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -19,6 +46,13 @@ std::string Text(sqlite3_stmt* row, int column) {
 }  // namespace
 
 Connection Open(const std::string& name, int flags) {
+    [[maybe_unused]] static const bool isOpeningPlainOnly = [] {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        const bool isSet =
+            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenPlainOnly)) == SQLITE_OK;
+        if (!isSet) Log::Warning("The save's files cannot be kept from waiting on a pipe");
+        return isSet;
+    }();
     sqlite3* opened = nullptr;
     sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     return {opened, sqlite3_close};

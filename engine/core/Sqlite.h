@@ -14,6 +14,8 @@ namespace engine::Sqlite {
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+/// Every file that SQLite opens, this one and those it keeps beside it, must be a plain file, or a folder that it
+/// opens only to wait for the disk. What else stands at a name is refused as a file that cannot be opened.
 Connection Open(const std::string& name, int flags);
 /// Names the file so that it can be read where its companion files cannot be made. Its journal is then not read.
 std::string ImmutableUri(const std::string& file);

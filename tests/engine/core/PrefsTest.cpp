@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SaveFile.h"
@@ -58,7 +60,10 @@ int Saves::FoldedBack(const char* key) const {
     return value;
 }
 
-enum class Odd { Pipe, Folder, Socket, LinkToZero, DanglingLink };
+enum class Odd { Pipe, Folder, Socket, LinkToZero, DanglingLink, HardLink };
+
+/// Where a hard link made by `MakeOddThing` leads, which must never be written.
+std::string Outside(const std::string& path) { return path + ".outside"; }
 
 void MakeOddThing(Odd kind, const std::string& path) {
     switch (kind) {
@@ -82,6 +87,10 @@ void MakeOddThing(Odd kind, const std::string& path) {
             break;
         case Odd::DanglingLink:
             std::filesystem::create_symlink(path + ".nowhere", path);
+            break;
+        case Odd::HardLink:
+            std::ofstream(Outside(path)) << "the player's notes";
+            std::filesystem::create_hard_link(Outside(path), path);
             break;
     }
 }
@@ -224,7 +233,8 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
 
 TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
     for (const char* side : {"-journal", "-wal", "-shm"}) {
-        for (const Odd kind : {Odd::Pipe, Odd::Folder, Odd::Socket, Odd::LinkToZero, Odd::DanglingLink}) {
+        for (const Odd kind :
+             {Odd::Pipe, Odd::Folder, Odd::Socket, Odd::LinkToZero, Odd::DanglingLink, Odd::HardLink}) {
             SCOPED_TRACE(fmt::format("{} {}", side, static_cast<int>(kind)));
             Prefs::SetInt("money", 5);
             Restart();
@@ -243,6 +253,8 @@ TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
             EXPECT_FALSE(Prefs::IsSaveFailing());
             Restart();
             EXPECT_EQ(Prefs::GetInt("money"), 7);
+            if (kind == Odd::HardLink)
+                EXPECT_EQ(folder.Read(Outside(odd).substr(folder.Path().size() + 1)), "the player's notes");
         }
     }
     EXPECT_FALSE(WasLogged("damaged"));
@@ -257,6 +269,35 @@ TEST_F(Saves, AnOddThingBesideTheLastGoodStartDoesNotHoldUpARecovery) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 5);
     EXPECT_TRUE(std::filesystem::is_fifo(In("save.db.good-journal.not-a-file-1")));
+}
+
+TEST_F(Saves, APipeMadeAgainAndAgainWhileTheGameStartsNeverHoldsItUp) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    // Beside the last good start, the pipe is met when the save is gone.
+    for (const bool isSaveGone : {false, true}) {
+        SCOPED_TRACE(isSaveGone);
+        std::atomic<bool> isStarting = true;
+        std::thread pipes([&, pipe = In(isSaveGone ? "save.db.good-journal" : "save.db-journal")] {
+            while (isStarting) mkfifo(pipe.c_str(), 0600);
+        });
+        for (int start = 0; start < 50; ++start) {
+            game.reset();
+            if (isSaveGone) std::filesystem::remove(In("save.db"));
+            EXPECT_NO_THROW(Restart());
+            EXPECT_EQ(Prefs::GetInt("money"), 5);
+        }
+        isStarting = false;
+        pipes.join();
+
+        Prefs::SetInt("money", 6);
+        Advance(2);
+        EXPECT_FALSE(Prefs::IsSaveFailing());
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 6);
+        Prefs::SetInt("money", 5);
+        Restart();
+    }
 }
 
 TEST_F(Saves, AMissingSaveGoesOnFromTheLastGoodStartWhichIsNeverEmptied) {
