@@ -55,6 +55,12 @@ StartupError CannotRead(const std::string& file) {
     return StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", file));
 }
 
+/// Whether the file has no journal, or one that holds nothing, so that the file alone holds all of its commits.
+bool HasEmptyJournal(const std::string& file) {
+    const PlainFile journal(file + "-wal");
+    return journal.Kind() == FileKind::Missing || (journal.IsOpen() && journal.Size() == 0);
+}
+
 /// What stands in place of one of SQLite's own files beside `file`, other than a plain file of the folder's own,
 /// holds nothing of the save, but would hang or stop SQLite, or have it write elsewhere through a second link. It is
 /// moved out of the way. False if it cannot be.
@@ -127,7 +133,9 @@ SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     values.clear();
     if (IsOddThing(file)) return Outcome::Damaged;
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
-    if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status)) {
+    // Without its journal the file would be read as it was before the journal's commits, which the next write of all
+    // the values would then replace.
+    if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status) && HasEmptyJournal(file)) {
         values.clear();
         status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
     }
@@ -138,8 +146,12 @@ SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
 
 SavedValues SaveFile::Recover(std::string_view trouble) {
     SavedValues values;
-    const bool hasGoodCopy = Exists(goodCopy) && Read(goodCopy, values) == Outcome::Read;
-    if (Exists(goodCopy) && !hasGoodCopy) SetAside(goodCopy);
+    const bool isThere = Exists(goodCopy);
+    const Outcome outcome = isThere ? Read(goodCopy, values) : Outcome::Damaged;
+    // A copy that is locked or out of reach just now is still the only one.
+    if (outcome == Outcome::Unreadable) throw CannotRead(goodCopy);
+    const bool hasGoodCopy = outcome == Outcome::Read;
+    if (isThere && !hasGoodCopy) SetAside(goodCopy);
     Log::Warning("The save is {}; {}", trouble, hasGoodCopy ? "going on from the last good start" : "starting afresh");
 
     // The replacement is complete before the damaged file moves, so that a full disk never leaves no save at all.

@@ -27,7 +27,8 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
 
     /// A damaged file is set aside, and the copy made at the last good start takes its place. Throws `StartupError`
-    /// if a save exists that cannot be read just now, since playing on would later overwrite it.
+    /// if a save, its journal or that copy exists but cannot be read just now, since playing on would later overwrite
+    /// it.
     SavedValues Load();
     /// Writes all of the keys or none; a key that `values` lacks is deleted. Never waits for a lock. After a failure,
     /// the next write that works holds all of `values` and nothing else, since the file it reaches may be a new one.

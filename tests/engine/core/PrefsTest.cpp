@@ -27,14 +27,31 @@ using namespace engine;
 /// Another program with the save open.
 class Intruder {
 public:
-    Intruder(const std::string& folder, const char* sql) {
-        sqlite3_open((folder + "/save.db").c_str(), &database);
+    Intruder(const std::string& folder, const char* sql, const char* file = "save.db") {
+        sqlite3_open((folder + "/" + file).c_str(), &database);
         EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~Intruder() { sqlite3_close(database); }
 
 private:
     sqlite3* database = nullptr;
+};
+
+/// The rights of a player, who may be kept from a file: an administrator never is, so one acts as nobody meanwhile.
+class AsPlayer {
+public:
+    AsPlayer() : isAdministrator(geteuid() == 0) {
+        if (isAdministrator) EXPECT_TRUE(setegid(Nobody) == 0 && seteuid(Nobody) == 0);
+    }
+    ~AsPlayer() {
+        if (isAdministrator) EXPECT_TRUE(seteuid(0) == 0 && setegid(0) == 0);
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+private:
+    static constexpr int Nobody = 65534;
+    bool isAdministrator;
 };
 
 class Saves : public EngineTest {
@@ -44,7 +61,18 @@ protected:
     std::string In(std::string_view file) const { return folder.Path() + "/" + std::string(file); }
     /// What the file itself holds under the key, without its journal: what has been folded back into it.
     int FoldedBack(const char* key) const;
+    /// Ends the game as a kill does, with the last commits in the journal and not yet folded back into the file.
+    void Kill();
+    void SetMode(std::string_view file, std::filesystem::perms mode) const {
+        std::filesystem::permissions(file.empty() ? folder.Path() : In(file), mode);
+    }
 };
+
+void Saves::Kill() {
+    for (const char* file : {"save.db", "save.db-wal"}) std::filesystem::copy_file(In(file), In(file) + ".kept");
+    game.reset();
+    for (const char* file : {"save.db", "save.db-wal"}) std::filesystem::rename(In(file) + ".kept", In(file));
+}
 
 int Saves::FoldedBack(const char* key) const {
     const std::string copy = In("folded.db");
@@ -298,6 +326,63 @@ TEST_F(Saves, APipeMadeAgainAndAgainWhileTheGameStartsNeverHoldsItUp) {
         Prefs::SetInt("money", 5);
         Restart();
     }
+}
+
+TEST_F(Saves, AJournalThatCannotBeReadStopsTheStartAndKeepsItsCommits) {
+    using enum std::filesystem::perms;
+    struct Case {
+        const char* trouble;
+        std::filesystem::perms journal;
+        std::filesystem::perms folder;
+    };
+    for (const Case& test :
+         {Case{"the player may not read the journal", none, owner_all | group_exec | others_exec},
+          Case{"the folder may not be written, and the journal's index is gone", owner_read | group_read | others_read,
+               owner_read | owner_exec | group_read | group_exec | others_read | others_exec}}) {
+        SCOPED_TRACE(test.trouble);
+        Prefs::SetInt("money", 5);
+        Restart();
+        Prefs::SetInt("money", 6);
+        Step();
+        Kill();
+        const auto journalSize = std::filesystem::file_size(In("save.db-wal"));
+        SetMode("save.db", owner_read | owner_write | group_read | others_read);
+        SetMode("save.db-wal", test.journal);
+        SetMode("", test.folder);
+        {
+            const AsPlayer player;
+            ASSERT_TRUE(std::filesystem::exists(In("save.db"))) << "the player reaches the folder";
+            EXPECT_THROW(Restart(), StartupError);
+        }
+        SetMode("", owner_all);
+        SetMode("save.db-wal", owner_read | owner_write);
+        EXPECT_EQ(std::filesystem::file_size(In("save.db-wal")), journalSize) << "left as it was";
+        EXPECT_EQ(FoldedBack("money"), 5);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 6);
+    }
+}
+
+TEST_F(Saves, ALastGoodStartThatIsBusyOrCannotBeReadStopsTheStartAndIsKept) {
+    Prefs::SetInt("money", 5);
+    Restart();
+    game.reset();
+    std::filesystem::remove(In("save.db"));
+    {
+        const Intruder lock(folder.Path(), "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", "save.db.good");
+        EXPECT_THROW(Restart(), StartupError) << "while another program holds it";
+    }
+    SetMode("", std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    SetMode("save.db.good", std::filesystem::perms::owner_read);
+    {
+        const AsPlayer player;
+        ASSERT_TRUE(std::filesystem::exists(In("save.db.good"))) << "the player reaches the folder";
+        EXPECT_THROW(Restart(), StartupError) << "while the player may not read it";
+    }
+    SetMode("save.db.good", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(WasLogged("starting afresh"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 5);
 }
 
 TEST_F(Saves, AMissingSaveGoesOnFromTheLastGoodStartWhichIsNeverEmptied) {
