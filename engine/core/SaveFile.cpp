@@ -115,7 +115,7 @@ SavedValues SaveFile::Load() {
     // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
     std::error_code ignored;
     if (!Exists(path)) fs::rename(ReplacementOf(path), path, ignored);
-    for (const std::string& file : {path, goodCopy}) {
+    for (const std::string& file : {path, goodCopy, ReplacementOf(goodCopy)}) {
         if (!SetAsideOddSideFiles(file)) throw CannotRead(file);
     }
     if (!Exists(path) && Exists(goodCopy)) return Recover("missing");
@@ -205,7 +205,13 @@ void SaveFile::KeepGoodCopy() {
     fs::remove(unfinished, ignored);
     const Statement copy = Prepare(database.get(), "VACUUM INTO ?");
     BindText(copy.get(), 1, unfinished);
-    if (sqlite3_step(copy.get()) == SQLITE_DONE) fs::rename(unfinished, goodCopy, ignored);
+    if (sqlite3_step(copy.get()) == SQLITE_DONE) {
+        fs::rename(unfinished, goodCopy, ignored);
+        return;
+    }
+    Log::Warning("The copy that a damaged save would be replaced with cannot be brought up to date: {}",
+                 sqlite3_errmsg(database.get()));
+    fs::remove(unfinished, ignored);
 }
 
 bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys) {

@@ -385,6 +385,27 @@ TEST_F(Saves, ALastGoodStartThatIsBusyOrCannotBeReadStopsTheStartAndIsKept) {
     EXPECT_EQ(Prefs::GetInt("money"), 5);
 }
 
+TEST_F(Saves, TheLastGoodStartIsKeptUpToDateWhateverStandsBesideItsNewCopy) {
+    int money = 5;
+    for (const Odd kind : {Odd::Folder, Odd::DanglingLink, Odd::HardLink}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Prefs::SetInt("money", ++money);
+        game.reset();
+        MakeOddThing(kind, In("save.db.good.new-journal"));
+        Restart();
+        game.reset();
+        std::filesystem::remove(In("save.db"));
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), money);
+    }
+    EXPECT_FALSE(WasLogged("cannot be brought up to date"));
+
+    game.reset();
+    std::filesystem::create_directories(In("save.db.good.new/taken"));
+    Restart();
+    EXPECT_TRUE(WasLogged("The copy that a damaged save would be replaced with cannot be brought up to date"));
+}
+
 TEST_F(Saves, AMissingSaveGoesOnFromTheLastGoodStartWhichIsNeverEmptied) {
     Prefs::SetInt("money", 5);
     Restart();
