@@ -27,8 +27,11 @@ PrefStore::PrefStore() {
     RunIn(Phase::Commit, [this] {
         if (Time::RealNow() >= retryTime) Commit();
         // Standing still, the game has time to spare for the disk, and a phone may end it at any moment.
-        const bool isStill = Application::IsSuspended() || Time::Scale() == 0;
-        if (isStill && !wasStill) file->Settle();
+        const bool isSuspended = Application::IsSuspended();
+        const bool isStill = isSuspended || Time::Scale() == 0;
+        if (isSuspended && !wasSuspended) file->Settle(SaveFile::Stillness::Background);
+        if (isStill && !wasStill && !isSuspended) file->Settle(SaveFile::Stillness::Paused);
+        wasSuspended = isSuspended;
         wasStill = isStill;
     });
 }

@@ -28,6 +28,7 @@ private:
     double retryTime = 0;
     bool isFailing = false;
     bool wasStill = false;  ///< Whether the game was suspended or paused in the last frame.
+    bool wasSuspended = false;
 };
 
 }  // namespace engine

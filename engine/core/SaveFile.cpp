@@ -172,7 +172,8 @@ bool SaveFile::Connect() {
     fs::create_directories(folder, ignored);
     if (!HoldFolder() || IsOddThing(path) || !SetAsideOddSideFiles(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // The count takes the place of SQLite's own fold-back, which would wait for the disk every few commits.
+    // The count takes the place of SQLite's own fold-back, which would wait for the disk every few commits, and tells
+    // whether a pause has a journal worth folding.
     journalPages = 0;
     sqlite3_wal_hook(
         database.get(),
@@ -181,9 +182,11 @@ bool SaveFile::Connect() {
             return SQLITE_OK;
         },
         this);
+    // A new file is made without waiting for the disk: until the first fold nothing in it is safe from a power cut
+    // anyway, since only a fold waits for the disk.
     const std::string setUp = fmt::format(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
+        "value); PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {}",
         JournalKeptBytes);
     if (Execute(database.get(), setUp.c_str())) return true;
     isOutOfRoom = LackedRoom(database.get());
@@ -235,8 +238,8 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std:
     return false;
 }
 
-void SaveFile::Settle() {
-    if (journalPages > JournalKeptPages) FoldBack();
+void SaveFile::Settle(Stillness stillness) {
+    if (journalPages > (stillness == Stillness::Paused ? JournalKeptPages : 0)) FoldBack();
 }
 
 void SaveFile::FoldBack() {

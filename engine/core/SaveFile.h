@@ -36,10 +36,14 @@ public:
     /// Whether the last write failed for want of room on the device, rather than for some other reason.
     bool IsOutOfRoom() const { return isOutOfRoom; }
 
-    /// For when the game stands still: folds the journal back into the file, as far as it can without waiting for a
-    /// lock, once it has outgrown the room that it keeps anyway. A fold waits for the disk, so a smaller journal is
-    /// left for later; during play a write folds it once it has grown large.
-    void Settle();
+    enum class Stillness {
+        Paused,      ///< A popup holds the game, which may soon go on.
+        Background,  ///< Behind an ad or in the background, where a phone may end the game, or lose its power.
+    };
+    /// Folds the journal back into the file, as far as it can without waiting for a lock. Only a commit that is
+    /// folded back is safe from a power cut, but a fold waits for the disk: while paused, a journal within the room
+    /// that it keeps anyway is left for later. During play a write folds the journal once it has grown large.
+    void Settle(Stillness stillness);
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

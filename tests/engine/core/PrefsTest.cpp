@@ -240,7 +240,11 @@ TEST_F(Saves, TheJournalIsFoldedBackWhileTheGameStandsStillAndInPlayOnlyOnceItIs
     Time::SetScale(1);
 
     play(62, 70);
-    EXPECT_EQ(suspended(), 60) << "not a journal smaller than the room it keeps anyway";
+    Time::SetScale(0);
+    Step();
+    Time::SetScale(1);
+    EXPECT_EQ(FoldedBack("money"), 60) << "not a journal smaller than the room it keeps anyway, for a popup";
+    EXPECT_EQ(suspended(), 70) << "but every commit as the game goes behind an ad, or into the background";
     play(71, 110);
     EXPECT_EQ(suspended(), 110) << "behind an ad, or in the background";
 
