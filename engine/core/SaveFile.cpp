@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +21,7 @@ using namespace Sqlite;
 /// During play the journal is folded back into the file only once it holds this many pages (1 MB), since a fold
 /// waits for the disk three times. Left to SQLite it would grow to 4 MB, which a nearly full phone does not have.
 constexpr int JournalMostPages = 256;
+constexpr std::uintmax_t JournalMostBytes = JournalMostPages * 4096;
 /// A journal that was folded back is cut back to this size as it starts anew.
 constexpr int JournalKeptPages = 32;
 constexpr int JournalKeptBytes = JournalKeptPages * 4096;
@@ -88,6 +90,12 @@ bool SetAside(const std::string& file) {
     if (!Exists(file)) return true;
     fs::rename(file, aside, error);
     return !error;
+}
+
+/// Whether the device has less room left than the journal may still take before it is folded back.
+bool IsNearlyFull(const std::string& folder) {
+    struct statvfs facts{};
+    return statvfs(folder.c_str(), &facts) == 0 && std::uintmax_t{facts.f_bavail} * facts.f_frsize < JournalMostBytes;
 }
 
 }  // namespace
@@ -229,7 +237,8 @@ bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std:
         isWritten = Commit(values, changed);
     }
     if (isWritten) {
-        if (journalPages >= JournalMostPages) FoldBack();
+        // On a nearly full device the journal would take the last of the room, which the other files need.
+        if (journalPages >= JournalMostPages || (journalPages > JournalKeptPages && IsNearlyFull(folder))) FoldBack();
         return true;
     }
     isOutOfRoom = LackedRoom(database.get());
