@@ -565,6 +565,19 @@ TEST_F(Saves, ThePlayersSettingsOverrideTheShippedOnes) {
     EXPECT_EQ(Settings::Get("c"), "");
 }
 
+TEST_F(Saves, SettingsThatAreNoFileAreRefusedWithAWarning) {
+    for (const Odd kind : {Odd::Pipe, Odd::Folder, Odd::LinkToZero}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::filesystem::remove_all(In("settings.json"));
+        MakeOddThing(kind, In("settings.json"));
+        Restart();
+        Resources::AddFile("settings.json", R"({"a": "shipped"})");
+        EXPECT_EQ(Settings::Get("a"), "shipped");
+        EXPECT_THAT(TakeWarnings(),
+                    testing::Contains(testing::HasSubstr("settings.json is ignored: it is not a plain file")));
+    }
+}
+
 TEST_F(Saves, SettingsTooLargeToBeSettingsAreRefusedWithAWarning) {
     Resources::AddFile("settings.json", R"({"a": "shipped"})");
     folder.Write("settings.json", R"({"a": "own"})");
