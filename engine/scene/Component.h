@@ -63,7 +63,8 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDrawGizmos() {}
 
-    /// The object has another parent, or another place among its siblings. Also before `OnCreate`.
+    /// The object has another parent, or another place among its siblings; or, while it is active, one above it has.
+    /// Also before `OnCreate`.
     virtual void OnParentChanged(Keep /*kept*/) {}
     /// The world pose is no longer what was last read; not told again until it has been read. Take a note, no more.
     virtual void OnPoseChanged() {}

@@ -72,6 +72,10 @@ void SceneObject::TellParentChanged(Keep kept) {
         Component& component = *components[i];
         Guarded(&component, [&] { component.OnParentChanged(kept); });
     }
+    // Those below it keep their own poses, but stand under others now.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->active) children[i]->TellParentChanged(Keep::LocalPose);
+    }
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -126,19 +127,28 @@ void Label::Paint(Painter& painter) const {
 
 void Label::OnCreate() { FitWidth(); }
 void Label::OnEnable() {
-    Interface& interface = Use<Interface>();
-    interface.labels.push_back(this);
+    Use<Interface>().labels.push_back(this);
     placement = {};
-    if (Object().GetComponentInParent<Canvas>()) return;
-    interface.worldLabels.push_back(this);
-    // Before it is drawn, lest it flash over what it is to keep off.
-    interface.worldSigns.PlaceSoon();
+    StandInWorld(!Object().GetComponentInParent<Canvas>());
 }
 
 void Label::OnDisable() {
+    std::erase(Use<Interface>().labels, this);
+    StandInWorld(false);
+}
+
+void Label::OnParentChanged(Keep /*kept*/) {
+    // A pooled label is enabled before it is moved under the canvas that it is for.
+    if (IsActiveAndEnabled()) StandInWorld(!Object().GetComponentInParent<Canvas>());
+}
+
+void Label::StandInWorld(bool value) {
+    if (std::exchange(isInWorld, value) == value) return;
     Interface& interface = Use<Interface>();
-    std::erase(interface.labels, this);
-    std::erase(interface.worldLabels, this);
+    if (!value) return void(std::erase(interface.worldLabels, this));
+    interface.worldLabels.push_back(this);
+    // Before it is drawn, lest it flash over what it is to keep off.
+    interface.worldSigns.PlaceSoon();
 }
 
 const TextLayout& Label::LaidOut() const {

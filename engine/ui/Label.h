@@ -41,6 +41,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(Keep kept) override;
 
     Align align = Align::Center;
     bool wrap = false;
@@ -59,11 +60,13 @@ public:
 private:
     const TextLayout& LaidOut() const;
     void FitWidth();
+    void StandInWorld(bool value);
 
     std::string text;
     float size = 32;
     mutable std::unique_ptr<TextLayout> layout;
     mutable bool textChanged = true;
+    bool isInWorld = false;  ///< Under no canvas, and so one of the `WorldSigns`.
 };
 
 }  // namespace engine

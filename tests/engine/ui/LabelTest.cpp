@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Application.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/InterfaceTest.h"
@@ -59,6 +61,25 @@ TEST_F(LabelTest, OnlyTextsInViewCountAsVisible) {
         "position": [0, 0, "${z}"], "components": {"Label": {"text": "at ${z}"}}}}})");
 
     EXPECT_THAT(HitTest::VisibleTexts(), testing::UnorderedElementsAre("shown", "at 5"));
+}
+
+TEST_F(LabelTest, ALabelStandsInTheWorldWhileNoCanvasIsAboveIt) {
+    // As a pool hands out an item of a list: enabled where it is parked, then moved to the screen that shows it.
+    const auto screen = MakeCanvas(R"("List": {"components": {"RectTransform": {}}})")->Find("List");
+    const auto item = Make(R"({"children": {"Title": {"components": {"Label": {"text": "Gold"}}}}})");
+    const auto label = item->Find("Title")->GetComponent<Label>();
+    const auto& inWorld = Use<Interface>().worldLabels;
+    EXPECT_THAT(inWorld, testing::Contains(label.Get()));
+
+    item->SetParent(screen);
+    EXPECT_THAT(inWorld, testing::Not(testing::Contains(label.Get())));
+
+    item->SetParent(nullptr);
+    EXPECT_THAT(inWorld, testing::Contains(label.Get()));
+    item->SetActive(false);
+    item->SetParent(screen);
+    item->SetActive(true);
+    EXPECT_THAT(inWorld, testing::Not(testing::Contains(label.Get())));
 }
 
 }  // namespace
