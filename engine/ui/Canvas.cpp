@@ -76,15 +76,8 @@ void Canvas::Fit() {
 void Canvas::OnLoaded() { FollowScreen(); }
 void Canvas::OnCreate() { FollowScreen(); }
 void Canvas::OnParentChanged(Keep /*kept*/) { FollowScreen(); }
-void Canvas::OnEnable() {
-    Use<Interface>().canvases.push_back(this);
-    if (!Root().followsWorld) Use<Interface>().NoteChange();
-}
-
-void Canvas::OnDisable() {
-    std::erase(Use<Interface>().canvases, this);
-    if (!Root().followsWorld) Use<Interface>().NoteChange();
-}
+void Canvas::OnEnable() { Use<Interface>().canvases.push_back(this); }
+void Canvas::OnDisable() { std::erase(Use<Interface>().canvases, this); }
 
 void Canvas::FollowScreen() {
     if (mode != RenderMode::World && !std::exchange(followsScreen, true)) Screen::OnResized().Add(this, &Canvas::Fit);
@@ -110,10 +103,7 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
     fields.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
-void CanvasGroup::SetAlpha(float value) {
-    const float was = std::exchange(alpha, Clamp01(value));
-    if (was != alpha) Use<Interface>().NoteChangeOf(Object());
-}
+void CanvasGroup::SetAlpha(float value) { alpha = Clamp01(value); }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();

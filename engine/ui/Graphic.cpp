@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/ui/Interface.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,11 +8,6 @@ namespace engine {
 void Graphic::Describe(Fields<Graphic>& fields) {
     fields.Require<RectTransform>().Add("tint", &Graphic::tint);
     fields.Add("raycastTarget", &Graphic::raycastTarget).Add("raycastFilter", &Graphic::raycastFilter);
-}
-
-void Graphic::SetTint(Color value) {
-    if ((tint.a < Faintest) != (value.a < Faintest)) Use<Interface>().NoteChangeOf(Object());
-    tint = value;
 }
 
 RectTransform& Graphic::Rectangle() const {

@@ -21,7 +21,7 @@ public:
     static constexpr float Faintest = 0.05f;
 
     Color Tint() const { return tint; }
-    void SetTint(Color value);
+    void SetTint(Color value) { tint = value; }
     void SetHighlight(Highlight value) { highlight = value; }
     RectTransform& Rectangle() const;
 

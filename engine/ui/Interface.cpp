@@ -40,11 +40,6 @@ void Interface::SettleLayouts() {
     isArranging = false;
 }
 
-void Interface::NoteChangeOf(const SceneObject& object) {
-    const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
-    if (canvas && !canvas->Root().followsWorld) NoteChange();
-}
-
 void Interface::LayOut() {
     for (Canvas* canvas : canvases) canvas->Fit();
     // Moving an item tells nobody, so it is put back in its place here.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,7 +13,6 @@ class Canvas;
 class InterfaceDrawing;
 class Label;
 class Layout;
-class SceneObject;
 
 /// Knows the enabled canvases, layouts and labels, and runs their share of each frame.
 class Interface final : public System {
@@ -30,13 +28,6 @@ public:
     /// Arranges the layouts, if they are stale.
     void SettleLayouts();
 
-    /// Something on a canvas came, went, moved, resized or changed how it is painted. What stands over points of the
-    /// world, and moves with the camera, does not count.
-    void NoteChangeOf(const SceneObject& object);
-    void NoteChange() { ++layoutVersion; }
-    /// Grows with every change noted.
-    std::uint64_t LayoutVersion() const { return layoutVersion; }
-
     std::vector<Canvas*> canvases;  ///< In the order they were enabled.
     std::vector<Layout*> layouts;
     std::vector<Label*> labels;
@@ -50,7 +41,6 @@ private:
     std::unique_ptr<InterfaceDrawing> drawing;
     bool layoutsAreStale = false;
     bool isArranging = false;
-    std::uint64_t layoutVersion = 0;
 };
 
 }  // namespace engine

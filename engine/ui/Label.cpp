@@ -74,7 +74,6 @@ Label::~Label() = default;
 
 void Label::SetText(std::string_view value) {
     if (text == value) return;
-    if (IsActiveAndEnabled()) Use<Interface>().NoteChangeOf(Object());
     text = value;
     textChanged = true;
     FitWidth();

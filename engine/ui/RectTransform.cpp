@@ -161,15 +161,8 @@ void RectTransform::OnLoaded() {
 }
 
 void RectTransform::OnCreate() { Place(); }
-void RectTransform::OnEnable() {
-    Use<Interface>().InvalidateLayouts();
-    Use<Interface>().NoteChangeOf(Object());
-}
-
-void RectTransform::OnDisable() {
-    Use<Interface>().InvalidateLayouts();
-    Use<Interface>().NoteChangeOf(Object());
-}
+void RectTransform::OnEnable() { Use<Interface>().InvalidateLayouts(); }
+void RectTransform::OnDisable() { Use<Interface>().InvalidateLayouts(); }
 
 void RectTransform::OnParentChanged(Keep kept) {
     if (kept == Keep::WorldPose) {
@@ -196,7 +189,6 @@ void RectTransform::ReadParent() {
 }
 
 void RectTransform::Place() {
-    const Vec2 was = spot.local;
     AdoptMove();
     ReadParent();
     spot.local = AnchorPoint() + spot.anchored;
@@ -204,9 +196,7 @@ void RectTransform::Place() {
 
     const Vec2 size = spot.parent.size * (AnchorMax() - AnchorMin()) + sizeDelta.value_or(Vec2(0));
     const Rect own{-Pivot() * size, size};
-    const bool isResized = std::exchange(spot.own, own) != own;
-    if (isResized || was != spot.local) Use<Interface>().NoteChangeOf(Object());
-    if (!isResized) return;
+    if (std::exchange(spot.own, own) == own) return;
     Use<Interface>().InvalidateLayouts();
     for (const SceneObject* child : Object().Children()) {
         if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>()) rect->Place();

@@ -61,7 +61,8 @@ std::optional<Vec2> TransformFollowerManagerKVT::WayClear(Rect area, Vec3 follow
 
 std::optional<Vec2> TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
     const WorldSigns& signs = Use<Interface>().worldSigns;
-    obstacles.assign(signs.Controls().begin(), signs.Controls().end());
+    obstacles.clear();
+    signs.Obstacles().AddControls(obstacles);
     obstacles.insert(obstacles.end(), placed.begin(), placed.end());
     const std::size_t buttons = obstacles.size();
     if (signReach > 0) signs.SignsNear(followed, signReach, obstacles);
