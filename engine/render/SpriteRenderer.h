@@ -17,12 +17,14 @@ public:
     Color Tint() const { return tint; }
     void SetTint(Color value) { tint = value; }
 
+    /// Wide and high as it is drawn, in metres.
+    Vec2 ShownSize() const;
+    bool FacesCamera() const { return faceCamera; }
+
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
 
 private:
-    Vec2 ShownSize() const;
-
     Ref<engine::Sprite> sprite;
     Color tint = colors::White;
     std::optional<Vec2> size;  ///< The box that it is fitted into; without one, 100 of its pixels are a unit.

@@ -74,6 +74,7 @@ void SignPart::OnCreate() {
 
 void SignPart::OnEnable() {
     Use<Interface>().worldSigns.parts.push_back(this);
+    // Its labels are placed again before it is drawn, lest it flash over the interface.
     Use<Interface>().worldSigns.PlaceSoon();
 }
 
@@ -82,6 +83,17 @@ void SignPart::OnDisable() { std::erase(Use<Interface>().worldSigns.parts, this)
 void SignPart::SetAlpha(float value) {
     if (std::exchange(alpha, value) == value) return;
     sprite->SetTint(sprite->Tint().WithAlpha(tintAlpha * alpha));
+}
+
+std::optional<Rect> SignPart::ScreenRect(const ScreenProjection& view) const {
+    if (!sprite->IsEnabled() || !sprite->Sprite()) return std::nullopt;
+    const Quat turn = sprite->FacesCamera() ? view.facing : Object().Rotation();
+    const Vec2 half = sprite->ShownSize() / 2.0f;
+    const Vec3 across = turn * axis::Right * half.x;
+    const Vec3 up = turn * axis::Up * half.y;
+    const Vec3 middle = Object().Position();
+    return view.Around(
+        std::array{middle - across - up, middle + across - up, middle + across + up, middle - across + up});
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/WorldSign.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ public:
 };
 
 /// A sprite that belongs to the labels under `sign`, such as the icon beside a name: it shows no more than the most
-/// shown of them, as they give way.
+/// shown of them, and gives way by itself to the interface.
 class SignPart final : public Component {
 public:
     static void Describe(Fields<SignPart>& fields);
@@ -61,8 +62,11 @@ public:
     void SetAlpha(float value);
     /// Those on `sign` and on its children, as they were when it was made.
     std::span<const Ref<Label>> Labels() const { return labels; }
+    /// Where its picture is on the screen, in pixels; none if it has none or it is not wholly ahead of the camera.
+    std::optional<Rect> ScreenRect(const ScreenProjection& view) const;
 
     Ref<SceneObject> sign;
+    SignPlacement placement;  ///< Of its own, as it gives way to the interface.
 
 private:
     Ref<SpriteRenderer> sprite;

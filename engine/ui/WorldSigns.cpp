@@ -59,6 +59,7 @@ void WorldSigns::Place(const Interface& interface) {
         FindClearances(view);
         FindSigns(interface, *camera, view);
         GiveWay(seconds);
+        PlaceParts(view, seconds);
     } else {
         entries.clear();
     }
@@ -121,6 +122,19 @@ void WorldSigns::FindSigns(const Interface& interface, const Camera& camera, con
     }
 }
 
+void WorldSigns::PlaceParts(const ScreenProjection& view, float seconds) {
+    const float leeway = Leeway * ScreenUnit();
+    for (SignPart* part : parts) {
+        SignPlacement& placement = part->placement;
+        const bool wasShown = placement.pass == pass - 1 && placement.alpha >= 0.5f;
+        const std::optional<Rect> area = part->ScreenRect(view);
+        const float target = !area || IsClearOfInterface(Grown(*area, wasShown ? -leeway : leeway)) ? 1 : 0;
+        placement.alpha =
+            placement.pass == pass - 1 ? MoveTowards(placement.alpha, target, seconds / FadeTime) : target;
+        placement.pass = pass;
+    }
+}
+
 void WorldSigns::GiveWay(float seconds) {
     // Labels of one parent that stand close together form one sign, which is as near as the nearest of them.
     std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.parent; });
@@ -177,7 +191,7 @@ void WorldSigns::ShowParts(std::optional<Vec3> eye) {
             const float placed = label->placement.pass == pass ? label->placement.alpha : 1;
             alpha = std::max(alpha, placed * label->Fade(glm::distance(label->Object().Position(), *eye)));
         }
-        part->SetAlpha(alpha);
+        part->SetAlpha(eye ? std::min(alpha, part->placement.alpha) : alpha);
     }
 }
 

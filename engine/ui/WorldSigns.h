@@ -33,7 +33,8 @@ struct SignRules {
 /// meets a `SignClearance` or a label nearer the camera; while it is not wholly on the screen; and fades in again once
 /// it is clear. Labels of one parent that stand close together, such as a name above its income, are one sign and give
 /// way together. Letters painted on something give way only to what does not follow the world, lest they be read with
-/// the interface's captions.
+/// the interface's captions. An icon of a sign (`SignPart`) shows no more than its labels, and also fades by itself
+/// while it comes close to a graphic that does not follow the world.
 class WorldSigns {
 public:
     /// Real seconds to fade fully in or out.
@@ -76,6 +77,8 @@ private:
     void FindClearances(const ScreenProjection& view);
     void FindSigns(const Interface& interface, const Camera& camera, const ScreenProjection& view);
     void GiveWay(float seconds);
+    /// Has an icon give way by itself where it meets the interface, lest its labels go with it.
+    void PlaceParts(const ScreenProjection& view, float seconds);
     bool IsEntryClear(const Entry& entry) const;
     /// As much as their labels show from the eye; wholly if there is none to see them from.
     void ShowParts(std::optional<Vec3> eye);

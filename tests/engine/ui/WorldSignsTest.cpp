@@ -26,6 +26,18 @@ protected:
                                 children));
     }
 
+    /// A name ten metres ahead, "Bar/Name", with an icon half a metre high that far above it, "Bar/Icon".
+    Ref<SceneObject> MakeNameWithIcon(float iconAbove) {
+        Resources::AddFile("Sprites/Icon.svg",
+                           R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)");
+        return MakeWorld(fmt::format(R"(
+            "Bar": {{"position": [0, 0, 10], "children": {{
+                "Name": {{"components": {{"Label": {{"text": "TELLYBELLY", "size": 0.4}}}}}},
+                "Icon": {{"position": [0, {}, 0], "components": {{
+                    "SpriteRenderer": {{"sprite": "Sprites/Icon", "size": 0.5}}, "SignPart": {{"sign": "@Bar"}}}}}}}}}})",
+                                     iconAbove));
+    }
+
     /// Lets a sign finish fading.
     void Settle() { Advance(WorldSigns::FadeTime + 0.05); }
 
@@ -92,13 +104,7 @@ TEST_F(WorldSignsTest, OfTwoLabelsThatMeetTheNearerStaysAndALabelGoesWithItsNeig
 }
 
 TEST_F(WorldSignsTest, ALabelGivesWayWithItsIconsAndShowsWholeOnTheScreenOrNotAtAll) {
-    Resources::AddFile("Sprites/Icon.svg",
-                       R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)");
-    const auto world = MakeWorld(R"(
-        "Bar": {"position": [0, 0, 10], "children": {
-            "Name": {"components": {"Label": {"text": "TELLYBELLY", "size": 0.4}}},
-            "Icon": {"position": [0, 0.6, 0],
-                     "components": {"SpriteRenderer": {"sprite": "Sprites/Icon", "size": 0.5}, "SignPart": {"sign": "@Bar"}}}}})");
+    const auto world = MakeNameWithIcon(0.6f);
     const auto bar = world->Find("Bar");
     const auto icon = world->Find("Bar/Icon");
     const auto iconAlpha = [&] { return icon->GetComponent<SpriteRenderer>()->Tint().a; };
@@ -128,6 +134,22 @@ TEST_F(WorldSignsTest, ALabelGivesWayWithItsIconsAndShowsWholeOnTheScreenOrNotAt
         Settle();
         EXPECT_NEAR(iconAlpha(), alpha, 0.05) << "at " << z;
     }
+}
+
+TEST_F(WorldSignsTest, AnIconKeepsOffTheCaptionsOfTheInterfaceAndItsLabelStaysReadable) {
+    // The icon is 31 pixels high, 62 above the middle of the screen; the name is 25 high, about the middle.
+    const auto world = MakeNameWithIcon(1);
+    const auto icon = world->Find("Bar/Icon")->GetComponent<SpriteRenderer>();
+    const auto caption = MakeCanvas(R"("Skins": {"components": {
+        "RectTransform": {"size": [100, 30], "position": [0, 75]}, "Label": {"text": "Skins", "size": 24}}})")
+                             ->Find("Skins");
+    Settle();
+    EXPECT_EQ(icon->Tint().a, 0);
+    EXPECT_EQ(AlphaOf(world->Find("Bar/Name")), 1);
+
+    caption->GetComponent<RectTransform>()->SetAnchoredPosition({0, 200});
+    Settle();
+    EXPECT_EQ(icon->Tint().a, 1);
 }
 
 TEST_F(WorldSignsTest, ALabelGivesWayToThePlayerAlsoWhenTheCameraIsOverThePlayersHead) {
