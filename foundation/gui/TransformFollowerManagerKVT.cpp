@@ -4,12 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -23,12 +23,33 @@ using namespace engine;
 
 const Register<TransformFollowerManagerKVT, BasicFPKVT> classes;
 
+namespace {
+
+bool Meets(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
+Rect Grown(const Rect& area, float by) { return {area.min - by, area.size + 2 * by}; }
+
+Rect Around(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
+}  // namespace
+
 void TransformFollowerManagerKVT::Describe(Fields<TransformFollowerManagerKVT>& fields) {
     fields.Add("worldFollowerParent", &TransformFollowerManagerKVT::worldFollowerParent)
         .Add("mainCavas", &TransformFollowerManagerKVT::mainCavas)
         .Add("_mCamera", &TransformFollowerManagerKVT::_mCamera);
     fields.Add("buttonBerth", &TransformFollowerManagerKVT::buttonBerth)
-        .Add("signReach", &TransformFollowerManagerKVT::signReach);
+        .Add("signReach", &TransformFollowerManagerKVT::signReach)
+        .Add("groupReach", &TransformFollowerManagerKVT::groupReach);
 }
 
 Ref<TransformFollowerUIKVT> TransformFollowerManagerKVT::SpawnFollower(Ref<TransformFollowerUIKVT> prefab,
@@ -48,64 +69,122 @@ Vec3 TransformFollowerManagerKVT::GetWorldPos(Ref<RectTransform> parent, Vec3 po
     return parent->Position() + Vec3(GetAnchorPos(parent, position), 0);
 }
 
-std::optional<Vec2> TransformFollowerManagerKVT::WayClear(Rect area, Vec3 followed) {
-    if (placedIn != Time::Frame()) {
-        placedIn = Time::Frame();
-        placed.clear();
+void TransformFollowerManagerKVT::PlaceFollowers() {
+    grouped.clear();
+    placed.clear();
+    for (TransformFollowerUIKVT* follower : followers) {
+        if (!follower->Parent()) continue;
+        follower->Follow();
+        grouped.push_back(follower);
     }
+    const auto isTogether = [this](const TransformFollowerUIKVT& one, const TransformFollowerUIKVT& other) {
+        const std::optional<Vec3> a = one.Followed();
+        const std::optional<Vec3> b = other.Followed();
+        const Ref<SceneObject> parent = one.Target() ? one.Target()->Parent() : nullptr;
+        return a && b && parent && other.Target() && other.Target()->Parent() == parent &&
+               glm::distance(*a, *b) <= groupReach;
+    };
+    for (std::size_t first = 0; first < grouped.size();) {
+        // Those that go with it come next, each group in the order they came.
+        std::size_t end = first + 1;
+        for (std::size_t i = end; i < grouped.size(); ++i) {
+            const auto at = grouped.begin();
+            if (isTogether(*grouped[first], *grouped[i])) std::rotate(at + end++, at + i, at + i + 1);
+        }
+        PlaceGroup(first, end);
+        first = end;
+    }
+}
+
+void TransformFollowerManagerKVT::PlaceGroup(std::size_t first, std::size_t end) {
+    const std::optional<Vec3> followed = grouped[first]->Followed();
+    // One whose target is gone stands where it is, in nobody's way.
+    if (!followed) return;
     const float berth = buttonBerth * mainCavas->ScaleFactor();
-    const std::optional<Vec2> move = MoveClear({area.min - berth, area.size + 2 * berth}, followed);
+    // Within the group each keeps clear of those before it, which is the same wherever the group stands.
+    const Rect anywhere{Vec2(std::numeric_limits<float>::lowest() / 4), Vec2(std::numeric_limits<float>::max() / 2)};
+    Rect area = grouped[first]->Rect()->ScreenRect();
+    obstacles.assign(1, area);
+    for (std::size_t i = first + 1; i < end; ++i) {
+        const Rect own = grouped[i]->Rect()->ScreenRect();
+        const Vec2 move = Shortest(Grown(own, berth), obstacles.size(), anywhere).value_or(Vec2(0));
+        Shift(*grouped[i], own.Center(), move);
+        obstacles.push_back({own.min + move, own.size});
+        area = Around(area, obstacles.back());
+    }
+    const std::optional<Vec2> move = MoveClear(Grown(area, berth), *followed);
+    for (std::size_t i = first; i < end; ++i) {
+        if (!move) {
+            // Where a finger on it would press a button of the interface, it is better not shown at all.
+            grouped[i]->Rect()->SetAnchoredPosition(OffScreen);
+        } else {
+            Shift(*grouped[i], area.Center(), *move);
+        }
+    }
     if (move) placed.push_back({area.min + *move, area.size});
-    return move;
+}
+
+void TransformFollowerManagerKVT::Shift(TransformFollowerUIKVT& follower, Vec2 from, Vec2 move) {
+    if (move == Vec2(0)) return;
+    // Moved on the screen, and so by as much in its parent as the screen's pixels make of it.
+    const RectTransform& parent = *follower.Parent();
+    RectTransform& rect = *follower.Rect();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + parent.ScreenToLocal(from + move) - parent.ScreenToLocal(from));
 }
 
 std::optional<Vec2> TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 followed) {
     const WorldSigns& signs = Use<Interface>().worldSigns;
+    const InterfaceObstacles& seen = signs.Obstacles();
     obstacles.clear();
-    signs.Obstacles().AddControls(obstacles);
+    seen.AddControls(obstacles);
     obstacles.insert(obstacles.end(), placed.begin(), placed.end());
     const std::size_t buttons = obstacles.size();
     if (signReach > 0) signs.SignsNear(followed, signReach, obstacles);
+    const std::size_t signsToo = obstacles.size();
+    // The interface's other graphics count only near where it belongs: one that had to go far to keep clear of them
+    // had better stand over them.
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    const auto meets = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-    };
-    const auto isClear = [&](Vec2 move, std::size_t count) {
-        const Rect moved{area.min + move, area.size};
-        if (moved.min.x < screen.min.x || moved.min.y < screen.min.y || moved.Max().x > screen.Max().x ||
-            moved.Max().y > screen.Max().y) {
-            return false;
-        }
-        return std::none_of(obstacles.begin(), obstacles.begin() + static_cast<std::ptrdiff_t>(count),
-                            [&](const Rect& obstacle) { return meets(moved, obstacle); });
-    };
+    const Rect near = Grown(area, std::max(area.size.x, area.size.y));
+    seen.AddPainted(near, obstacles);
     // One behind the camera, or far to its side, is left where nobody sees it.
-    if (!meets(area, screen) || isClear(Vec2(0), obstacles.size())) return Vec2(0);
+    if (!Meets(area, screen)) return Vec2(0);
 
-    // The shortest move that lines it up with an edge of something in the way, or of the screen, along each axis.
-    xs.assign({0, screen.min.x - area.min.x, screen.Max().x - area.Max().x});
-    ys.assign({0, screen.min.y - area.min.y, screen.Max().y - area.Max().y});
-    for (const Rect& obstacle : obstacles) {
+    const Vec2 nearMin = glm::max(near.min, screen.min);
+    const Rect nearOnScreen{nearMin, glm::max(glm::min(near.Max(), screen.Max()) - nearMin, 0.0f)};
+    if (const auto move = Shortest(area, obstacles.size(), nearOnScreen)) return move;
+    if (const auto move = Shortest(area, signsToo, screen)) return move;
+    return Shortest(area, buttons, screen);
+}
+
+std::optional<Vec2> TransformFollowerManagerKVT::Shortest(const Rect& area, std::size_t count, const Rect& bounds) {
+    const std::span<const Rect> inWay(obstacles.data(), count);
+    const auto isClear = [&](Vec2 move) {
+        const Rect moved{area.min + move, area.size};
+        return IsWithin(moved, bounds) &&
+               std::ranges::none_of(inWay, [&](const Rect& obstacle) { return Meets(moved, obstacle); });
+    };
+    if (isClear(Vec2(0))) return Vec2(0);
+    // The shortest move that lines it up with an edge of something in the way, or of the bounds, along each axis.
+    xs.assign({0, bounds.min.x - area.min.x, bounds.Max().x - area.Max().x});
+    ys.assign({0, bounds.min.y - area.min.y, bounds.Max().y - area.Max().y});
+    for (const Rect& obstacle : inWay) {
         xs.insert(xs.end(), {obstacle.min.x - area.Max().x, obstacle.Max().x - area.min.x});
         ys.insert(ys.end(), {obstacle.min.y - area.Max().y, obstacle.Max().y - area.min.y});
     }
     const auto shorter = [](float a, float b) { return std::abs(a) < std::abs(b); };
     std::ranges::sort(xs, shorter);
     std::ranges::sort(ys, shorter);
-    for (const std::size_t count : {obstacles.size(), buttons}) {
-        std::optional<Vec2> best;
-        float bestLength = std::numeric_limits<float>::max();
-        for (const float x : xs) {
-            if (std::abs(x) >= bestLength) break;
-            for (const float y : ys) {
-                const float length = glm::length(Vec2(x, y));
-                if (length >= bestLength) break;
-                if (isClear({x, y}, count)) std::tie(best, bestLength) = std::pair(Vec2(x, y), length);
-            }
+    std::optional<Vec2> best;
+    float bestLength = std::numeric_limits<float>::max();
+    for (const float x : xs) {
+        if (std::abs(x) >= bestLength) break;
+        for (const float y : ys) {
+            const float length = glm::length(Vec2(x, y));
+            if (length >= bestLength) break;
+            if (isClear({x, y})) std::tie(best, bestLength) = std::pair(Vec2(x, y), length);
         }
-        if (best) return *best;
     }
-    return std::nullopt;
+    return best;
 }
 
 void TransformFollowerManagerKVT::TryGetCamera() {

@@ -19,7 +19,17 @@ float TransformFollowerUIKVT::GetRightZAngle(Vec3 direction) { return Vector3Ext
 
 void TransformFollowerUIKVT::OnCreate() { rect = GetComponent<RectTransform>(); }
 
-void TransformFollowerUIKVT::OnStart() { parent = rect->ParentRect(); }
+void TransformFollowerUIKVT::OnStart() {
+    if (!parent) parent = rect->ParentRect();
+}
+
+void TransformFollowerUIKVT::OnEnable() {
+    if (const Ref<TransformFollowerManagerKVT> manager = TransformFollowerManagerKVT::Ins()) manager->Add(*this);
+}
+
+void TransformFollowerUIKVT::OnDisable() {
+    if (const Ref<TransformFollowerManagerKVT> manager = TransformFollowerManagerKVT::Ins()) manager->Remove(*this);
+}
 
 TransformFollowerUIKVT& TransformFollowerUIKVT::SetFollowTarget(Ref<SceneObject> value) {
     target = value;
@@ -39,32 +49,25 @@ TransformFollowerUIKVT& TransformFollowerUIKVT::ResetTransform() {
 }
 
 TransformFollowerUIKVT& TransformFollowerUIKVT::ResetPos() {
-    Follow();
+    // All of them, for it may stand in the way of another, or another in its way.
+    TransformFollowerManagerKVT::Ins()->PlaceFollowers();
     return *this;
 }
 
+std::optional<Vec3> TransformFollowerUIKVT::Followed() const {
+    if (notFollowByTransform) return targetPosition;
+    if (!target) return std::nullopt;
+    return target->Position();
+}
+
 Vec2 TransformFollowerUIKVT::GetAnchorPos() const {
-    if (!notFollowByTransform && !target) return {100, 100};
-    const Vec3 followed = notFollowByTransform ? targetPosition : target->Position();
-    return TransformFollowerManagerKVT::Ins()->GetAnchorPos(parent, followed);
+    const std::optional<Vec3> followed = Followed();
+    return followed ? TransformFollowerManagerKVT::Ins()->GetAnchorPos(parent, *followed) : Vec2(100, 100);
 }
 
 void TransformFollowerUIKVT::Follow() {
     targetAnchorPos = GetAnchorPos();
     rect->SetAnchoredPosition(targetAnchorPos);
-    if (!target && !notFollowByTransform) return;
-    const Vec3 followed = notFollowByTransform ? targetPosition : target->Position();
-    const Rect area = rect->ScreenRect();
-    const std::optional<Vec2> move = TransformFollowerManagerKVT::Ins()->WayClear(area, followed);
-    if (!move) {
-        // Where a finger on it would press a button of the interface, it is better not shown at all.
-        rect->SetAnchoredPosition(TransformFollowerManagerKVT::OffScreen);
-        return;
-    }
-    if (*move == Vec2(0)) return;
-    // Moved on the screen, and so by as much in its parent as the screen's pixels make of it.
-    const Vec2 from = parent->ScreenToLocal(area.Center());
-    rect->SetAnchoredPosition(targetAnchorPos + parent->ScreenToLocal(area.Center() + *move) - from);
 }
 
 }  // namespace NQExtension::inline UI

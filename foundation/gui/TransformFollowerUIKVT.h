@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/core/RecyclableObjectKVT.h"
 
 namespace engine {
@@ -8,12 +10,10 @@ class RectTransform;
 
 namespace NQExtension::inline UI {
 
-/// An element of the interface that stays over a point of the world. An override of a hook calls this one too.
+/// An element of the interface that stays over a point of the world; `TransformFollowerManagerKVT` moves it there
+/// after the camera has moved, and out of the way of the interface. An override of a hook calls this one too.
 class TransformFollowerUIKVT : public RecyclableObjectKVT {
 public:
-    /// After the camera has moved.
-    static constexpr int UpdateOrder = 300;
-
     static void Describe(engine::Fields<TransformFollowerUIKVT>& fields);
     static float GetRightZAngle(engine::Vec3 direction);
 
@@ -22,15 +22,24 @@ public:
     TransformFollowerUIKVT& SetParent(engine::Ref<engine::RectTransform> value);
     /// Unturned and unscaled.
     TransformFollowerUIKVT& ResetTransform();
+    /// Puts it where it is to stand in this frame, with the others in the way of which it may be.
     TransformFollowerUIKVT& ResetPos();
 
     /// Where it belongs now; (100, 100) once its target is gone.
     engine::Vec2 GetAnchorPos() const;
+    /// Puts it over the point that it follows, whatever is in the way.
     void Follow();
+    /// The point of the world that it follows; none once its target is gone.
+    std::optional<engine::Vec3> Followed() const;
+    engine::Ref<engine::SceneObject> Target() const { return target; }
+    engine::Ref<engine::RectTransform> Rect() const { return rect; }
+    /// The rectangle in which its position is worked out; none until it is set or it starts.
+    engine::Ref<engine::RectTransform> Parent() const { return parent; }
 
     void OnCreate() override;
     void OnStart() override;
-    void OnLateUpdate() override { Follow(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     engine::Ref<engine::RectTransform> rect;

@@ -45,7 +45,15 @@ struct LetterTabs : GroupGUIKVT<char> {
     std::string story;
 };
 
-const Register<LetterView, LetterList, EntryView, EntryList, LetterTab, LetterTabs> classes;
+/// Has the point show its follower in the middle of a frame, as a slot that gets a twin shows Merge.
+struct ShowsInUpdate : Component {
+    void OnUpdate() override {
+        if (point) std::exchange(point, {})->Follower();
+    }
+    Ref<BasicFPKVT> point;
+};
+
+const Register<LetterView, LetterList, EntryView, EntryList, LetterTab, LetterTabs, ShowsInUpdate> classes;
 
 class Widgets : public EngineTest {
 protected:
@@ -67,6 +75,43 @@ protected:
         return Make(R"({"position": [5, 0, 10], "components": {"BasicFPKVT": {"followerPrefab": ")" + prefab +
                     R"("}}})");
     }
+
+    /// A slot, at the origin, with Sell and Merge 1.3 high, Merge a row above Sell, both right of the point as in the
+    /// game; over it, a little aside, the name, rarity and income of a large zorblet. The camera is 8 metres off.
+    Ref<SceneObject> Slot() {
+        eye = Make(R"({"components": {"Camera": {}}})");
+        OnCanvas(R"({"components": {"RectTransform": {},
+            "TransformFollowerManagerKVT": {"worldFollowerParent": "@It", "mainCavas": "@", "buttonBerth": 16, "signReach": 2.5},
+            "WorldSignRules": {"berth": 14, "tallestLine": 40, "signReach": 2, "screenUnit": [1280, 720], "placesPerSecond": 20}}})");
+        const auto button = [&](float pivotY) {
+            return AddContent(fmt::format(
+                R"({{"components": {{"RectTransform": {{"size": [190, 84], "pivot": [-0.442, {}]}}, "TransformFollowerUIKVT": {{}}}}}})",
+                pivotY));
+        };
+        const auto slot = Make(fmt::format(R"({{"children": {{
+            "Buttons": {{"children": {{
+                "Sell": {{"position": [0, 1.3, 0], "components": {{"BasicFPKVT": {{"followerPrefab": "{}"}}}}}},
+                "Merge": {{"position": [0, 1.3, 0], "components": {{"BasicFPKVT": {{"followerPrefab": "{}"}}}}}}}}}},
+            "Bar": {{"position": [0.5, 2.2, 0], "children": {{
+                "Income": {{"position": [0, 0.2, 0], "components": {{"Label": {{"text": "$4.8M/s", "size": 0.42, "billboard": true}}}}}},
+                "Rarity": {{"position": [0, 0.56, 0], "components": {{"Label": {{"text": "KING", "size": 0.3, "billboard": true}}}}}},
+                "Name": {{"position": [0, 0.9, 0], "components": {{"Label": {{"text": "ZORBULUS REX", "size": 0.34, "billboard": true}}}}}}}}}}}}}})",
+                                           button(0.5), button(-0.62)));
+        LookAtSlotFrom(0);
+        return slot;
+    }
+
+    void LookAtSlotFrom(float heading) {
+        const Quat turn = FromEuler({10, heading, 0});
+        eye->SetRotation(turn);
+        eye->SetPosition(Vec3(0, 1.3f, 0) - turn * axis::Forward * 8.0f);
+    }
+
+    static Rect ScreenRectOf(Ref<SceneObject> point) {
+        return point->GetComponent<BasicFPKVT>()->Follower()->GetComponent<RectTransform>()->ScreenRect();
+    }
+
+    Ref<SceneObject> eye;
 
     std::string TextAt(std::string_view path) const { return it->Find(path)->GetComponent<Label>()->Text(); }
     Vec2 PlaceOf(std::string_view path) const {
@@ -229,6 +274,42 @@ TEST_F(Widgets, AFollowerWithNoPlaceClearOfTheInterfacesButtonsIsNotShown) {
         "components": {"RectTransform": {"size": 4000}, "Image": {}, "Button": {}}}}})");
     Step(2);
     EXPECT_EQ(rect->AnchoredPosition(), Vec2(9999));
+}
+
+TEST_F(Widgets, ASlotsButtonsKeepTheirOrderAndMoveTogetherOverAWholeTurnOfTheView) {
+    const auto slot = Slot();
+    const auto sell = slot->Find("Buttons/Sell");
+    const auto merge = slot->Find("Buttons/Merge");
+    sell->GetComponent<BasicFPKVT>()->Follower();
+    merge->GetComponent<BasicFPKVT>()->Follower();
+    int seen = 0;
+    for (float heading = 0; heading < 360; heading += 10) {
+        LookAtSlotFrom(heading);
+        Advance(0.2);
+        const Rect below = ScreenRectOf(sell);
+        const Rect above = ScreenRectOf(merge);
+        if (below.min.x > 9000) continue;
+        ++seen;
+        EXPECT_NEAR(above.min.x, below.min.x, 0.01) << "at " << heading;
+        EXPECT_NEAR(above.min.y, below.Max().y + 16, 0.01) << "a berth apart, at " << heading;
+    }
+    EXPECT_EQ(seen, 36) << "none is hidden";
+}
+
+TEST_F(Widgets, FollowersStandInTheFrameOneComesWhereTheyStay) {
+    const auto slot = Slot();
+    const auto sell = slot->Find("Buttons/Sell");
+    const auto merge = slot->Find("Buttons/Merge");
+    sell->GetComponent<BasicFPKVT>()->Follower();
+    Advance(0.2);
+
+    Add<ShowsInUpdate>()->point = merge->GetComponent<BasicFPKVT>();
+    Step();
+    const Vec2 sellThen = ScreenRectOf(sell).min;
+    const Vec2 mergeThen = ScreenRectOf(merge).min;
+    Step(3);
+    EXPECT_EQ(ScreenRectOf(merge).min, mergeThen);
+    EXPECT_EQ(ScreenRectOf(sell).min, sellThen);
 }
 
 std::string Pager(int pages) {
