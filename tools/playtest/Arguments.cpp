@@ -63,9 +63,13 @@ bool Arguments::Take(std::string_view word) {
     return true;
 }
 
-std::optional<double> Arguments::TakePatience() {
+std::optional<double> Arguments::TakePatience() { return TakeSeconds("within"); }
+
+std::optional<double> Arguments::TakeDuration() { return TakeSeconds("throughout"); }
+
+std::optional<double> Arguments::TakeSeconds(std::string_view word) {
     const std::size_t length = !words.empty() && words.back() == "seconds" ? 3 : 2;
-    if (words.size() < length || words[words.size() - length] != "within") return std::nullopt;
+    if (words.size() < length || words[words.size() - length] != word) return std::nullopt;
     const double seconds = RequireNumber(words[words.size() - length + 1]);
     words.resize(words.size() - length);
     return seconds;

@@ -38,11 +38,14 @@ public:
     bool Take(std::string_view word);
     /// Takes a closing "within N" or "within N seconds".
     std::optional<double> TakePatience();
+    /// Takes a closing "throughout N" or "throughout N seconds".
+    std::optional<double> TakeDuration();
     /// Throws if words are left over.
     void End() const;
 
 private:
     float Length(float whole);
+    std::optional<double> TakeSeconds(std::string_view word);
 
     std::deque<std::string> words;
 };

@@ -28,6 +28,14 @@ void RunLine(Playthrough& play, Arguments line) {
     const StepKind& kind = found->second;
     if (!kind.launches && !play.IsRunning()) throw UsageError("no game is running yet");
 
+    if (const auto duration = line.TakeDuration()) {
+        // It has to hold in each frame, from this one on.
+        for (int framesLeft = play.FramesIn(*duration);; --framesLeft) {
+            Attempt(play, kind, line);
+            if (framesLeft <= 0) return;
+            play.Step();
+        }
+    }
     for (int framesLeft = play.FramesIn(line.TakePatience().value_or(0));; --framesLeft) {
         try {
             return Attempt(play, kind, line);
