@@ -109,6 +109,7 @@ void SurfacePainter::SetUp(const DrawItem& item, const Features& features) {
     program.Set("model", item.matrix ? *item.matrix : Mat4(1));
     program.Set("normalMatrix", item.matrix ? NormalMatrix(*item.matrix) : Mat4(1));
     program.Set("tint", item.tint * item.material->tint);
+    program.Set("opacity", item.tint.a);
     if (item.texture) {
         item.texture->Bind(0, item.material->texture == item.texture ? Texture::Wrap::Repeat : Texture::Wrap::Clamp);
     }

@@ -88,6 +88,7 @@ uniform sampler2DShadow shadowMap;
 uniform vec4 fogColor, patternColor, effectColor, rim;
 uniform vec3 sun, sunDirection;
 uniform float shine, effectTime;
+uniform float opacity;  // Of the thing, as it fades: what its rim and effect add is as see-through as the rest of it.
 uniform bool opaque;
 // Each is 1 for the one that is drawn, and 0 for the others.
 uniform vec4 patternOf;  // Checker, stripes, patches, tiles.
@@ -134,7 +135,7 @@ vec4 WithEffect(vec4 lit, vec3 light) {
     float scan = fract(p.y * 0.25 - t * 0.4);
     float barrier = max(smoothstep(0.72, 0.9, max(mesh.x, mesh.y)) * 0.7, scan * scan * scan * 0.8);
     float amount = rainbow + dot(vec4(flow, pulse * pulse, glint, barrier), effectOf);
-    return mix(lit, vec4(other, 1), amount * effectColor.a * effectPoint.w);
+    return mix(lit, vec4(other, opacity), amount * effectColor.a * effectPoint.w);
 }
 #endif
 
@@ -160,7 +161,7 @@ void main() {
 #if GLOSSY
     vec3 n = normalize(surfaceNormal);
     float edge = 1.0 - abs(dot(n, toEye));
-    c = mix(c, vec4(rim.rgb, 1), min(edge * edge * 1.4, 1.0) * rim.a);
+    c = mix(c, vec4(rim.rgb, opacity), min(edge * edge * 1.4, 1.0) * rim.a);
     c.rgb += shine * smoothstep(0.93, 0.985, dot(n, normalize(toEye + sunDirection))) * 0.6;
 #endif
 #if TEXTURED

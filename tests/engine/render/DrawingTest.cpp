@@ -131,6 +131,19 @@ TEST_F(DrawingTest, WhatStandsBetweenTheEyeAndItsTargetFadesWhileItDoesEvenWhenM
     EXPECT_EQ(HexAt({}), "FF0000");
 }
 
+// A zorblet of a rare quality has a rim and an effect over its colour: faded, they are as see-through as the rest.
+TEST_F(DrawingTest, AFadedThingsRimAndEffectAreAsSeeThroughAsTheRestOfIt) {
+    const auto faded = Box({}, "#fff", R"({"effect": "Rainbow", "rim": "#ffffffff", "shine": 1})");
+    faded->SetOpacity(0.3f);
+    const Color onBlack = SeenAt({});
+    Box({0, 0, 5}, "#fff", R"({"unlit": true})");
+    const Color onWhite = SeenAt({});
+    // 70% of what lies behind comes through.
+    EXPECT_NEAR(onWhite.r - onBlack.r, 0.7f, 0.02f);
+    EXPECT_NEAR(onWhite.g - onBlack.g, 0.7f, 0.02f);
+    EXPECT_NEAR(onWhite.b - onBlack.b, 0.7f, 0.02f);
+}
+
 TEST_F(DrawingTest, ShadowsAreMappedAtQualityOneAndBlobsAtZero) {
     camera->Object().SetPosition({0, 10, 0});
     camera->Object().SetEulerAngles({90, 0, 0});
