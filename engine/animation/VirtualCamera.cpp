@@ -46,11 +46,10 @@ CameraShot VirtualCamera::Aim(float seconds) {
         const Vec3 place =
             collision ? collision->ClearPlace(pivot, back, body->distance, seconds) : pivot + back * body->distance;
         shot = {place, follow->Rotation(), fieldOfView};
-        // Risen over the pivot, it looks down at it, still square to the way that the target faces.
+        // Swung round the pivot, it looks at it, still square to the way that the target faces; it turns with the swing
+        // from its first degree, not in a step.
         const Vec3 toPivot = pivot - place;
-        if (glm::length(toPivot) > 1e-3f && glm::dot(glm::normalize(toPivot), -back) < 0.9999f) {
-            shot.rotation = LookRotation(toPivot);
-        }
+        if (collision && glm::length(toPivot) > 1e-3f) shot.rotation = LookRotation(toPivot);
     }
     if (lookAt && !(body && lookAt == follow)) shot.rotation = LookRotation(lookAt->Position() - shot.position);
     if (const auto noise = EnabledCompanion<CameraNoise>(*this)) shot.rotation *= noise->Wobble();
@@ -72,7 +71,8 @@ Vec3 ThirdPersonFollow::TrackPivot(const SceneObject& target, float seconds) {
 void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("layers", &CameraCollision::layers).Add("radius", &CameraCollision::radius);
     fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
-    fields.Add("steepest", &CameraCollision::steepest);
+    fields.Add("steepest", &CameraCollision::steepest).Add("letOutSpeed", &CameraCollision::letOutSpeed);
+    fields.Add("swingSpeed", &CameraCollision::swingSpeed).Add("flattest", &CameraCollision::flattest);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
@@ -90,30 +90,35 @@ Vec3 CameraCollision::Swung(Vec3 direction, Vec2 degrees) {
     return AngleAxis(degrees.y, axis::Up) * AngleAxis(degrees.x, glm::normalize(side)) * direction;
 }
 
-float CameraCollision::HighestRise(Vec3 direction) const {
+Vec2 CameraCollision::RiseRange(Vec3 direction) const {
     const float pitch = glm::degrees(std::asin(glm::clamp(direction.y, -1.0f, 1.0f)));
-    return glm::max(0.0f, steepest - pitch);
+    return {-glm::max(0.0f, pitch - flattest), glm::max(0.0f, steepest - pitch)};
 }
 
 Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const {
-    // Rising over the pivot keeps the view the player chose better than turning round it.
+    // Rising over the pivot, or dipping under a ceiling, keeps the view the player chose better than turning round it.
     constexpr float RiseStep = 7.5f, TurnStep = 15, TurnCost = 1.5f, WidestTurn = 90;
     const float enough = std::min(nearest, wanted);
-    const float highestRise = HighestRise(direction);
+    const Vec2 range = RiseRange(direction);
     std::optional<std::pair<float, Vec2>> cheapest;
     std::pair<float, Vec2> farthest{-1, Vec2(0)};
-    // The last step is the highest rise itself, however the steps fall.
-    for (float step = 0; step < highestRise + RiseStep; step += RiseStep) {
-        const float rise = glm::min(step, highestRise);
-        for (float turn = 0; turn <= WidestTurn + 1e-3f; turn += TurnStep) {
-            for (const float way : {1.0f, -1.0f}) {
-                const Vec2 swing(rise, turn * way);
-                const float cost = rise + TurnCost * turn;
-                if (cheapest && cheapest->first <= cost) continue;
-                const float reach = Reach(pivot, Swung(direction, swing), wanted, radius);
-                if (reach >= enough) cheapest = {cost, swing};
-                if (reach > farthest.first + 0.01f) farthest = {reach, swing};
-                if (turn == 0) break;
+    // The last step each way is the end of the range itself, however the steps fall.
+    Vec2 tried(-1);
+    for (float step = 0; step < glm::max(-range.x, range.y) + RiseStep; step += RiseStep) {
+        for (int side = 0; side < 2; ++side) {
+            const float rise = side == 0 ? glm::min(step, range.y) : -glm::min(step, -range.x);
+            if (std::abs(rise) <= tried[side]) continue;
+            tried[side] = std::abs(rise);
+            for (float turn = 0; turn <= WidestTurn + 1e-3f; turn += TurnStep) {
+                for (const float way : {1.0f, -1.0f}) {
+                    const Vec2 swing(rise, turn * way);
+                    const float cost = std::abs(rise) + TurnCost * turn;
+                    if (cheapest && cheapest->first <= cost) continue;
+                    const float reach = Reach(pivot, Swung(direction, swing), wanted, radius);
+                    if (reach >= enough) cheapest = {cost, swing};
+                    if (reach > farthest.first + 0.01f) farthest = {reach, swing};
+                    if (turn == 0) break;
+                }
             }
         }
     }
@@ -123,16 +128,26 @@ Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) cons
 Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
     const float settling = CatchUp(returnSeconds, seconds);
     if (nearest > 0) {
-        const Vec2 needed = NeededSwing(pivot, direction, wanted);
-        // Away from a wall at once, and back gently; a turn the other way goes through none.
-        swing.x = glm::min(glm::max(needed.x, Lerp(swing.x, needed.x, settling)), HighestRise(direction));
-        const bool widens = needed.y * swing.y >= 0 && std::abs(needed.y) > std::abs(swing.y);
-        swing.y = widens ? needed.y : Lerp(swing.y, needed.y, settling);
+        // Towards where it can stand at a bounded rate, so that a search that lands a step farther on does not turn the
+        // view in a jump: the view, which looks at the pivot, turns no faster than the swing.
+        const Vec2 toNeeded = NeededSwing(pivot, direction, wanted) - swing;
+        const float gap = glm::length(toNeeded);
+        if (gap > 0) swing += toNeeded * (glm::min(gap, swingSpeed * seconds) / gap);
+        const Vec2 range = RiseRange(direction);
+        swing.x = glm::clamp(swing.x, range.x, range.y);
     }
     direction = Swung(direction, swing);
     const float clear = Reach(pivot, direction, wanted, radius);
-    pulledInBy = glm::max(wanted - clear, Lerp(pulledInBy, 0.0f, settling));
-    return pivot + direction * glm::clamp(wanted - pulledInBy, 0.0f, clear);
+    if (distance < 0 || clear <= distance) {
+        // In front of a wall at once; and from there out again only from a standstill, so that it does not bounce.
+        distance = clear;
+        letOutBy = 0;
+    } else {
+        letOutBy =
+            returnSeconds > 0 ? glm::min(letOutSpeed, letOutBy + letOutSpeed * seconds / returnSeconds) : letOutSpeed;
+        distance += glm::min((clear - distance) * settling, letOutBy * seconds);
+    }
+    return pivot + direction * distance;
 }
 
 void CameraNoise::Describe(Fields<CameraNoise>& fields) {

@@ -47,10 +47,11 @@ private:
     Vec3 pivot{0};
 };
 
-/// While enabled, pulls a following camera in so that nothing solid is between it and its pivot, and lets it out again
-/// gently. Where that would bring it nearer than `nearest`, into the back of a head, it rises over the pivot, no
-/// steeper than `steepest`, or turns round it instead, as little as it can, and looks at it. Where neither helps, it
-/// comes as near as the solids make it.
+/// While enabled, pulls a following camera in at once so that nothing solid is between it and its pivot, and lets it
+/// out again gently, never faster than `letOutSpeed`. Where a wall would bring it nearer than `nearest`, into the back
+/// of a head, it rises over the pivot, no steeper than `steepest`, or dips under a ceiling, no flatter than `flattest`,
+/// or turns round it, as little as it can, and looks at it; it swings there and back no faster than `swingSpeed`, so
+/// that nothing but a wall moves it in a jump. Where none of that helps, it comes as near as the solids make it.
 class CameraCollision final : public Component {
 public:
     static void Describe(Fields<CameraCollision>& fields);
@@ -63,17 +64,21 @@ private:
     float Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const;
     /// Risen by `degrees.x` over the pivot, then turned round it by `degrees.y`.
     static Vec3 Swung(Vec3 direction, Vec2 degrees);
-    /// Degrees by which it may rise over a pivot that it looks at along `direction`.
-    float HighestRise(Vec3 direction) const;
+    /// Degrees by which it may rise over a pivot that it looks at along `direction`: down to `x`, up to `y`.
+    Vec2 RiseRange(Vec3 direction) const;
     /// The least swing at which the camera can stand `nearest` away or more; or the one that gets it farthest.
     Vec2 NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const;
 
     LayerMask layers = LayerMask::All();
     float radius = 0.4f;
-    float returnSeconds = 0.25f;
-    float nearest = 0;    ///< Distance from the pivot; 0 lets the camera come right up to it.
-    float steepest = 70;  ///< Degrees below the level that it may look down at the pivot from, by rising.
-    float pulledInBy = 0;
+    float returnSeconds = 0.25f;  ///< By which letting out eases in and out.
+    float letOutSpeed = 6;        ///< Metres a second, away from the pivot.
+    float swingSpeed = 90;        ///< Degrees a second, over and round the pivot.
+    float nearest = 0;            ///< Distance from the pivot; 0 lets the camera come right up to it.
+    float steepest = 70;          ///< Degrees below the level that it may look down at the pivot from, by rising.
+    float flattest = 90;          ///< The same, that it may come down to under a ceiling; 90 keeps it from dipping.
+    float distance = -1;          ///< From the pivot, as it stood last frame; less than 0 before the first.
+    float letOutBy = 0;           ///< Metres a second, as it gathers speed.
     Vec2 swing{0};
 };
 

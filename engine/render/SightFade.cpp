@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 
 namespace engine {
 namespace {
@@ -40,8 +41,8 @@ bool Overlaps(const Bounds& a, const Bounds& b) {
 }  // namespace
 
 void Fadeable::Describe(Fields<Fadeable>& fields) {
-    fields.Add("renderers", &Fadeable::renderers).Add("fadedOpacity", &Fadeable::fadedOpacity);
-    fields.Add("fadeSeconds", &Fadeable::fadeSeconds);
+    fields.Add("renderers", &Fadeable::renderers).Add("spared", &Fadeable::spared);
+    fields.Add("fadedOpacity", &Fadeable::fadedOpacity).Add("fadeSeconds", &Fadeable::fadeSeconds);
 }
 
 const std::vector<Fadeable*>& Fadeable::All() { return *enabledFadeables; }
@@ -51,6 +52,11 @@ void Fadeable::OnCreate() { FindParts(); }
 void Fadeable::FindParts() {
     models = OwnedBy<MeshRenderer>(*this);
     others = OwnedBy<SeeThrough>(*this);
+    std::erase_if(others, [&](const Ref<SeeThrough>& other) {
+        const auto& object = dynamic_cast<const Component&>(*other).Object();
+        return std::ranges::any_of(spared,
+                                   [&](const Ref<SceneObject>& kept) { return kept && object.IsWithin(*kept); });
+    });
     solids = OwnedBy<Collider>(*this);
     std::erase_if(solids, [](const Ref<Collider>& collider) { return collider->IsTrigger(); });
     constexpr float Margin = 1;
@@ -73,8 +79,13 @@ bool Fadeable::MeetsByModels(const Shape& shape) const {
     const Bounds reach{shape.center, shape.Reach()};
     for (const Ref<MeshRenderer>& model : models) {
         if (!model || !model->IsActiveAndEnabled() || !model->Model()) continue;
-        const Bounds bounds = model->WorldBounds();
-        if (Overlaps(bounds, reach) && AreTouching(shape, Shape::Box(bounds.center, bounds.extents))) return true;
+        if (!Overlaps(model->WorldBounds(), reach)) continue;
+        // By its shapes, not by the box round them all, which takes in the air beside a body.
+        const Mat4 toWorld = model->Object().WorldMatrix();
+        for (const Bounds& piece : model->Model()->Pieces()) {
+            const Bounds bounds = piece.Transformed(toWorld);
+            if (Overlaps(bounds, reach) && AreTouching(shape, Shape::Box(bounds.center, bounds.extents))) return true;
+        }
     }
     return false;
 }
@@ -107,9 +118,8 @@ void Fadeable::Show(float value) {
 void SightFader::Describe(Fields<SightFader>& fields) {
     fields.Add("target", &SightFader::target).Add("layers", &SightFader::layers).Add("height", &SightFader::height);
     fields.Add("radius", &SightFader::radius).Add("lensReach", &SightFader::lensReach);
-    fields.Add("clearance", &SightFader::clearance)
-        .Add("head", &SightFader::head)
-        .Add("headReach", &SightFader::headReach);
+    fields.Add("clearance", &SightFader::clearance).Add("head", &SightFader::head);
+    fields.Add("headReach", &SightFader::headReach).Add("holdSeconds", &SightFader::holdSeconds);
 }
 
 void SightFader::OnLateUpdate() {
@@ -119,35 +129,49 @@ void SightFader::OnLateUpdate() {
     const float length = glm::distance(eye, body) - clearance;
     const Vec3 end = eye + glm::normalize(body - eye) * glm::max(length, 0.0f);
     const Shape sight = Shape::Capsule(eye, end, radius);
-    const Shape lens = Shape::Sphere(eye, lensReach);
+    const Vec3 lensMiddle = eye + Object().Forward() * lensReach;
+    const Shape lens = Shape::Sphere(lensMiddle, lensReach);
     if (length > 0) {
         Physics::Overlap(sight, {layers, Triggers::Ignore}, touched);
-        FadeTouched(true);
+        FadeTouched();
     }
     Physics::Overlap(lens, {layers, Triggers::Ignore}, touched);
-    FadeTouched(false);
+    FadeTouched();
 
     // Whatever has no collider on to be found by is found by its models; most are far away.
-    // It comes back only a little farther out than it fades, so that a camera resting about there does not flicker.
-    constexpr float HeadSlack = 0.3f;
-    isNearHead = head && glm::distance(eye, head->Position()) < headReach + (isNearHead ? HeadSlack : 0);
-    const float within = glm::max(radius, lensReach);
+    const bool fadesTarget = IsNearHead(eye);
     for (Fadeable* fadeable : Fadeable::All()) {
-        if (isNearHead && IsOnTarget(fadeable->Object())) {
-            fadeable->Obstruct();
+        if (IsOnTarget(fadeable->Object())) {
+            if (fadesTarget) fadeable->Obstruct();
             continue;
         }
-        const float gap = DistanceToSegment(fadeable->Position(), eye, end) - fadeable->Reach();
-        if (gap > within || fadeable->HasSolids()) continue;
-        const bool inSight = length > 0 && fadeable->MeetsByModels(sight) && !IsOnTarget(fadeable->Object());
-        if (inSight || fadeable->MeetsByModels(lens)) fadeable->Obstruct();
+        if (fadeable->HasSolids()) continue;
+        const bool nearSight =
+            length > 0 && DistanceToSegment(fadeable->Position(), eye, end) - fadeable->Reach() < radius;
+        const bool nearLens = glm::distance(fadeable->Position(), lensMiddle) - fadeable->Reach() < lensReach;
+        if ((nearSight && fadeable->MeetsByModels(sight)) || (nearLens && fadeable->MeetsByModels(lens))) {
+            fadeable->Obstruct();
+        }
     }
 }
 
-void SightFader::FadeTouched(bool sparesTarget) {
+bool SightFader::IsNearHead(Vec3 eye) {
+    if (!head) return false;
+    // It comes back only a little farther out than it fades, so that a camera resting about there does not flicker.
+    constexpr float HeadSlack = 0.3f;
+    const bool isNear = glm::distance(eye, head->Position()) < headReach + (isNearHead ? HeadSlack : 0);
+    const double now = Time::RealNow();
+    if (isNear != isNearHead && now - nearHeadChanged >= holdSeconds) {
+        isNearHead = isNear;
+        nearHeadChanged = now;
+    }
+    return isNearHead;
+}
+
+void SightFader::FadeTouched() {
     for (const Ref<Collider>& collider : touched) {
         const auto fadeable = collider->Object().GetComponentInParent<Fadeable>();
-        if (fadeable && !(sparesTarget && IsOnTarget(fadeable->Object()))) fadeable->Obstruct();
+        if (fadeable && !IsOnTarget(fadeable->Object())) fadeable->Obstruct();
     }
 }
 

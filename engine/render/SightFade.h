@@ -39,7 +39,7 @@ public:
     void FindParts();
     /// A collider of its own is on, and queries find it by that.
     bool HasSolids() const;
-    /// Whether one of its own models, as a box along the world's axes, touches the shape.
+    /// Whether a shape of one of its own models, as a box along the world's axes, touches the shape.
     bool MeetsByModels(const Shape& shape) const;
     /// How far from its object its own models reached when it last looked for them, with a margin for their moves.
     float Reach() const { return reach; }
@@ -53,6 +53,7 @@ private:
     void Show(float value);
 
     std::vector<Ref<MeshRenderer>> renderers;  ///< What turns see-through; its own models if none are named.
+    std::vector<Ref<SceneObject>> spared;  ///< Below it, and kept whole, such as its name, so that it stays readable.
     float fadedOpacity = 0.3f;
     float fadeSeconds = 0.15f;  ///< From whole to faded, and back.
     std::vector<Ref<MeshRenderer>> models;
@@ -63,10 +64,10 @@ private:
     bool isInTheWay = false;
 };
 
-/// On a camera: fades every `Fadeable` that stands between it and the middle of its target's body, or so near the lens
-/// that it would fill much of the picture. What is on the target itself fades only by the lens, or all of it once the
-/// camera comes nearer than `headReach` to the target's `head`, which would then fill much of the picture, until it is
-/// a little farther off again.
+/// On a camera: fades every `Fadeable` that stands between it and the middle of its target's body, or so near before
+/// the lens that it would fill much of the picture. What is on the target itself fades only once the camera comes
+/// nearer than `headReach` to the target's `head`, which would then fill much of the picture, until it is a little
+/// farther off again; having begun or ended, that lasts at least `holdSeconds`, so that the player does not blink.
 class SightFader final : public Component {
 public:
     /// After the camera has moved.
@@ -81,14 +82,19 @@ private:
     LayerMask layers = LayerMask::All();  ///< Of the colliders that stand for a `Fadeable`.
     float height = 1;                     ///< Of the body's middle above the target.
     float radius = 0.3f;                  ///< Of the line of sight.
-    float lensReach = 1.5f;               ///< From the camera.
+    /// Of a ball that touches the lens from the front: twice this far straight ahead, less to the sides, and nothing
+    /// behind the camera, which it does not see.
+    float lensReach = 1.5f;
     float clearance = 0.6f;  ///< Kept free at the body's end, so that what the target touches does not fade.
-    Ref<SceneObject> head;   ///< Of the target; without one, the target fades only by the lens.
+    Ref<SceneObject> head;   ///< Of the target; without one, the target never fades.
     float headReach = 0;     ///< From the camera to the head.
+    float holdSeconds = 0;   ///< Real seconds.
     bool isNearHead = false;
+    double nearHeadChanged = -1e9;  ///< Real time.
     std::vector<Ref<Collider>> touched;
 
-    void FadeTouched(bool sparesTarget);
+    void FadeTouched();
+    bool IsNearHead(Vec3 eye);
     bool IsOnTarget(const SceneObject& object) const { return object.IsWithin(*target); }
 };
 

@@ -73,7 +73,7 @@ void WorkerSlotKVT::SetWorker(Ref<WorkerKVT> placed) {
     }
     UpdateLevel();
     moneyProducer->Activate(true);
-    placed->EnterSlot(characterSlot, true);
+    placed->EnterSlot(characterSlot);
 
     // The margin keeps a chance of 0.3, which a float holds as a little more, from reading 31%.
     const float percent = AppManagerKVT::Ins()->GetMergePercent(placed->Data->Quality) * 100 - 0.001f;

@@ -1,11 +1,6 @@
 #include "game/workers/WorkerKVT.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioClip.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Model.h"
 #include "engine/render/SightFade.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
@@ -36,7 +31,6 @@ void WorkerKVT::Describe(Fields<WorkerKVT>& fields) {
     fields.Add("inforBar", &Self::inforBar).Add("inforBarAnchor", &Self::inforBarAnchor);
     fields.Add("qualityAuraPrefabs", &Self::qualityAuraPrefabs).Add("sizeBoosts", &Self::sizeBoosts);
     fields.Add("buySound", &Self::buySound).Add("aura", &Self::aura).Add("dissapearEffect", &Self::dissapearEffect);
-    fields.Add("bulk", &Self::bulk);
 }
 
 Ref<WorkerKVT> WorkerKVT::Create(Ref<WorkerDataKVT> data, Ref<SceneObject> parent) {
@@ -49,13 +43,9 @@ Ref<WorkerKVT> WorkerKVT::Create(Ref<WorkerDataKVT> data, Ref<SceneObject> paren
 void WorkerKVT::OnSpawn() {
     RecyclableObjectKVT::OnSpawn();
     ClearState();
-    StandInCameraWay(false);
 }
 
-void WorkerKVT::OnRecycled() {
-    StandInCameraWay(false);
-    OnCollected(this);
-}
+void WorkerKVT::OnRecycled() { OnCollected(this); }
 
 void WorkerKVT::OnStart() { buyButton->OnClickEvent.Add(this, &WorkerKVT::Collect); }
 
@@ -125,59 +115,10 @@ void WorkerKVT::Collect() {
     AudioManager::TryPlaySFX(buySound);
 }
 
-void WorkerKVT::EnterSlot(Ref<SceneObject> slot, bool standsInHouse) {
+void WorkerKVT::EnterSlot(Ref<SceneObject> slot) {
     Object().SetParent(slot);
     TransformExtensionKVT::ResetLocalSize(Object());
     SetCollected(true);
-    StandInCameraWay(standsInHouse);
-}
-
-namespace {
-
-bool Holds(const Bounds& outer, const Bounds& inner) {
-    return glm::all(glm::lessThanEqual(glm::abs(inner.center - outer.center) + inner.extents, outer.extents));
-}
-
-/// The boxes of the model's shapes as they stand now, in the object's own space, but for those too small for the camera
-/// to get into and those within another.
-std::vector<Bounds> ShapesOf(const SceneObject& model, const Mat4& toLocal) {
-    constexpr float Slightest = 0.1f;  // Of the largest half-size: a shape thinner on every side is left out.
-    std::vector<Bounds> shapes;
-    for (const auto& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->Model()) continue;
-        const Mat4 toObject = toLocal * renderer->Object().WorldMatrix();
-        for (const Bounds& piece : renderer->Model()->Pieces()) {
-            const Bounds shape = piece.Transformed(toObject);
-            if (std::max({shape.extents.x, shape.extents.y, shape.extents.z}) >= Slightest) shapes.push_back(shape);
-        }
-    }
-    std::ranges::sort(shapes, std::greater{},
-                      [](const Bounds& shape) { return shape.extents.x * shape.extents.y * shape.extents.z; });
-    std::vector<Bounds> kept;
-    for (const Bounds& shape : shapes) {
-        if (std::ranges::none_of(kept, [&](const Bounds& big) { return Holds(big, shape); })) kept.push_back(shape);
-    }
-    return kept;
-}
-
-}  // namespace
-
-void WorkerKVT::StandInCameraWay(bool stands) {
-    bulk->SetActive(stands);
-    if (!stands) return;
-    // Only the model that it wears now: one it wore before, when it last came from the pool, goes at the frame's end.
-    const std::vector<Bounds> shapes =
-        graphic->Model ? ShapesOf(graphic->Model->Object(), glm::inverse(bulk->WorldMatrix())) : std::vector<Bounds>{};
-    const bool grows = shapes.size() > bulkBoxes.size();
-    while (bulkBoxes.size() < shapes.size()) bulkBoxes.push_back(bulk->AddComponent<BoxCollider>());
-    for (std::size_t i = 0; i < bulkBoxes.size(); ++i) {
-        bulkBoxes[i]->SetEnabled(i < shapes.size());
-        if (i >= shapes.size()) continue;
-        bulkBoxes[i]->SetCenter(shapes[i].center);
-        bulkBoxes[i]->SetSize(shapes[i].extents * 2.0f);
-    }
-    // The new boxes make it stand in the camera's sight by them, as its models did while it had none.
-    if (const auto fadeable = GetComponent<Fadeable>(); fadeable && grows) fadeable->FindParts();
 }
 
 void WorkerKVT::BeDrop(Ref<SceneObject> target) {
@@ -186,7 +127,6 @@ void WorkerKVT::BeDrop(Ref<SceneObject> target) {
     Object().SetRotation(target->Rotation());
     Object().SetLocalScale(Vec3{1});
     SetCollected(false);
-    StandInCameraWay(false);
 }
 
 void WorkerKVT::BackToLastSlot() {

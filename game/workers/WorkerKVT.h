@@ -10,7 +10,6 @@
 
 namespace engine {
 class AudioClip;
-class BoxCollider;
 class Label;
 class SpriteRenderer;
 }  // namespace engine
@@ -36,9 +35,7 @@ public:
     void WaitRecycle(float time) { StartRoutine(IEWaitRecycle(time)); }
     /// What its grab button does.
     void Collect();
-    /// In a house's slot it stands in the camera's way, so that the camera keeps out of its body; on a head or at the
-    /// offer point it does not.
-    void EnterSlot(Ref<SceneObject> slot, bool standsInHouse = false);
+    void EnterSlot(Ref<SceneObject> slot);
     /// Sets it down at the target's height.
     void BeDrop(Ref<SceneObject> target);
     void StealSuccess() { SetSteal(true); }
@@ -63,8 +60,6 @@ public:
 
 private:
     Routine IEWaitRecycle(float time);
-    /// Fits the boxes that the camera keeps out of to the model's shapes as they now stand, and turns them on or off.
-    void StandInCameraWay(bool stands);
 
     Ref<CharacterGraphicKVT> graphic;
     Ref<SceneObject> scaleGroup;
@@ -75,8 +70,6 @@ private:
     Ref<AudioClip> buySound;
     Ref<RarityAura> aura;
     Ref<RecyclableObjectKVT> dissapearEffect;
-    Ref<SceneObject> bulk;  ///< Seen only by the camera: it stops nothing else and is not walked round.
-    std::vector<Ref<BoxCollider>> bulkBoxes;  ///< On `bulk`, a box for each shape of the model.
 };
 
 /// The labels over a worker.

@@ -153,7 +153,7 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
                                       "CameraCollision": {{"radius": 0.4, "nearest": 2.5, "steepest": 60}}}}}},
             "Solids": {}}}}})",
                                           solids));
-        Advance(1);
+        Advance(3);
         const Vec3 eye = rig->Find("Eye")->Position();
         const Vec3 pivot = rig->Find("Hero")->Position();
         EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(eye, 0.35f), {LayerMask::All(), Triggers::Ignore})) << name;
@@ -161,6 +161,62 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
         EXPECT_GT(glm::dot(rig->Find("Eye")->Forward(), glm::normalize(pivot - eye)), 0.99f) << name;
         // No steeper than it may rise; the one it follows looks level.
         EXPECT_LE(glm::degrees(std::asin(-rig->Find("Eye")->Forward().y)), 60.1f) << name;
+        rig->Destroy();
+        Step();
+    }
+}
+
+// A low wall comes up right behind the one that the camera follows, then a tall one, and both go again: the camera
+// keeps in front of them, coming in at once, and rises and lets out again no faster than it may, at every frame rate.
+TEST_F(Animating, TheCameraOnlyComesInAtOnceAndSwingsAndLetsOutAtABoundedRate) {
+    constexpr float SwingSpeed = 90, LetOutSpeed = 6;
+    for (const double rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        frameSeconds = 1 / rate;
+        const auto rig = Make(R"({"children": {
+            "Eye": {"components": {"CameraBrain": {"blendSeconds": 0}}}, "Hero": {"position": [0, 1.5, 0]},
+            "Behind": {"components": {"VirtualCamera": {"follow": "@Hero"}, "ThirdPersonFollow": {"distance": 8},
+                                      "CameraCollision": {"radius": 0.4, "nearest": 2.5, "steepest": 60,
+                                                          "swingSpeed": 90, "letOutSpeed": 6, "returnSeconds": 0.25}}},
+            "Wall": {"active": false, "position": [0, 0, -1.6], "components": {"BoxCollider": {"size": [40, 3, 1]}}},
+            "Tall": {"active": false, "position": [0, 0, -1.6], "components": {"BoxCollider": {"size": [40, 40, 1]}}}}})");
+        const auto eye = rig->Find("Eye");
+        const Vec3 pivot = rig->Find("Hero")->Position();
+        Step();
+        EXPECT_NEAR(eye->Position().z, -8, 1e-3);
+
+        float fastestTurn = 0, fastestOut = 0, fastestRebound = 0;
+        const auto watch = [&](double seconds) {
+            bool cameIn = false;
+            for (int frame = 0; frame < static_cast<int>(seconds * rate); ++frame) {
+                const Vec3 forward = eye->Forward();
+                const float distance = glm::distance(eye->Position(), pivot);
+                Step();
+                const Vec3 toEye = eye->Position() - pivot;
+                EXPECT_FALSE(Physics::Raycast(pivot, glm::normalize(toEye), glm::length(toEye), {})) << frame;
+                const float turn = glm::degrees(std::acos(glm::min(1.0f, glm::dot(forward, eye->Forward()))));
+                fastestTurn = glm::max(fastestTurn, turn * static_cast<float>(rate));
+                const float out = (glm::length(toEye) - distance) * static_cast<float>(rate);
+                fastestOut = glm::max(fastestOut, out);
+                if (cameIn) fastestRebound = glm::max(fastestRebound, out);
+                cameIn = out < -1;
+            }
+        };
+        rig->Find("Wall")->SetActive(true);
+        watch(2);
+        EXPECT_GE(glm::distance(eye->Position(), pivot), 2.5f);
+        EXPECT_GT(eye->Position().y, 3) << "risen over the wall";
+        rig->Find("Tall")->SetActive(true);
+        watch(1);
+        EXPECT_LT(glm::distance(eye->Position(), pivot), 2.5f) << "no swing clears it";
+        rig->Find("Wall")->SetActive(false);
+        rig->Find("Tall")->SetActive(false);
+        watch(3);
+        EXPECT_NEAR(eye->Position().z, -8, 0.01f);
+        EXPECT_LE(fastestTurn, SwingSpeed + 0.5f);
+        EXPECT_LE(fastestOut, LetOutSpeed + 0.01f);
+        EXPECT_GT(fastestOut, LetOutSpeed - 0.5f) << "but not so slowly that it takes ages";
+        EXPECT_LT(fastestRebound, 1) << "it does not bounce straight back out";
         rig->Destroy();
         Step();
     }

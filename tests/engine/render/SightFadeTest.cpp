@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SightFade.h"
@@ -14,7 +15,7 @@ class SightFading : public EngineTest {
 protected:
     SightFading() {
         stage = Make(R"({"children": {
-            "Eye": {"components": {"SightFader": {"target": "@Hero", "head": "@Hero/Head", "headReach": 3}}},
+            "Eye": {"components": {"SightFader": {"target": "@Hero", "head": "@Hero/Head", "headReach": 3, "holdSeconds": 0.5}}},
             "Hero": {"position": [0, -1, 10], "components": {"Fadeable": {}}, "children": {
                 "Model": {"components": {"MeshRenderer": {"model": {"parts": [{"box": [1, 2, 1], "position": [0, 1, 0]}]}}}},
                 "Head": {"position": [0, 2, 0]},
@@ -96,6 +97,35 @@ TEST_F(SightFading, TheTargetAndWhatItCarriesFadeOnlyWhenTheCameraComesNearThem)
     Advance(0.5);
     EXPECT_FLOAT_EQ(Faded("Hero")->Opacity(), 0.3f);
     EXPECT_FLOAT_EQ(aside->Opacity(), 0.3f) << "within the lens";
+}
+
+// The camera comes within reach of the hero's head and goes out of it ten times a second: the hero does not blink,
+// but fades and comes back no sooner than half a second after it last began to.
+TEST_F(SightFading, TheTargetsFadeHoldsOnceBegunOrEnded) {
+    const auto eye = stage->Find("Eye");
+    for (const double rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        frameSeconds = 1 / rate;
+        eye->SetPosition({0, 1, 4});
+        Advance(1);
+        ASSERT_FLOAT_EQ(Faded("Hero")->Opacity(), 1);
+        std::vector<double> turns;  // When it began to fade or to come back.
+        float last = 1, way = 1;
+        for (int frame = 0; frame < 3 * rate; ++frame) {
+            const bool isNear = static_cast<int>(frame / (0.1 * rate)) % 2 == 0;
+            eye->SetPosition({0, 1, isNear ? 8.0f : 5.5f});
+            Step();
+            const float opacity = Faded("Hero")->Opacity();
+            if (opacity != last && (opacity > last) != (way > 0)) {
+                way = opacity > last ? 1 : -1;
+                turns.push_back(frame / rate);
+            }
+            last = opacity;
+        }
+        ASSERT_GE(turns.size(), 4);
+        EXPECT_EQ(turns.front(), 0) << "it fades in the frame that the camera comes near";
+        for (std::size_t i = 1; i < turns.size(); ++i) EXPECT_GE(turns[i] - turns[i - 1], 0.5 - 1e-6) << i;
+    }
 }
 
 TEST_F(SightFading, AThingWithAColliderOnIsFoundByThatAlone) {

@@ -26,14 +26,6 @@ namespace {
 
 using Camera3rd = GameTest;
 
-Bounds BodyOf(const WorkerKVT& worker) {
-    std::optional<Bounds> body;
-    for (const auto& renderer : worker.Object().Find("Body")->GetComponentsInChildren<MeshRenderer>()) {
-        body = body ? body->Including(renderer->WorldBounds()) : renderer->WorldBounds();
-    }
-    return body.value();
-}
-
 Vec3 NearestOnTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 normal = glm::cross(b - a, c - a);
     if (glm::dot(normal, normal) > 1e-12f) {
@@ -79,9 +71,9 @@ float GapToModel(const WorkerKVT& worker, Vec3 point) {
 float PitchOf(const SceneObject& eye) { return glm::degrees(std::asin(-eye.Forward().y)); }
 
 // The biggest zorblets stand in every slot, and the player backs up to each of them in turn: the camera, which wants to
-// be 9 behind, has to stop short of the body, or the player sees into it. Rising over the body would take it steeper
-// than a drag can, or so steep that nothing ahead shows, so it turns round the player or comes nearer instead.
-TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
+// be 9 behind, goes into the zorblet and past it, and everything of it near the lens fades, so that the player sees
+// past. Only the walls move the camera: it keeps off the player's head, no steeper than a drag can tilt it.
+TEST_F(Camera3rd, SeesPastTheZorbletsOfAFullHouse) {
     Boot();
     PlayerHouse()->UnlockSlot(100);
     Advance(2);
@@ -92,7 +84,7 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
 
     const auto pivot = Scenes::Find<SimpleCharacter::TPSCameraTargetKVT>();
     const auto facing = Make("{}");
-    int backedUp = 0;
+    int backedUp = 0, seenThrough = 0;
     for (const Ref<WorkerSlotKVT>& slot : stocked) {
         if (!slot->Worker()) continue;  // A rival has taken it meanwhile.
         const Vec3 zorblet = slot->Worker()->Position();
@@ -102,11 +94,13 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
         Teleport(slot->movePoint->Position());
         facing->SetRotation(LookRotation(glm::normalize(away)));
         pivot->Look(facing);
-        Advance(1);
+        Advance(2);
         const Vec3 eye = Camera::Main()->Position();
+        EXPECT_GE(glm::distance(eye, Player()->Object().Find("Head")->Position()), 1.5f);
         for (const Ref<WorkerSlotKVT>& other : stocked) {
-            if (!other->Worker()) continue;
-            EXPECT_GT(GapToModel(*other->Worker(), eye), 0.1f) << other->Object().Path();
+            if (!other->Worker() || GapToModel(*other->Worker(), eye) > 1) continue;
+            EXPECT_FLOAT_EQ(other->Worker()->GetComponent<Fadeable>()->Opacity(), 0.05f) << other->Object().Path();
+            ++seenThrough;
         }
         EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
         // Looking out of the slot, the player sees the way ahead, not only the floor round their feet.
@@ -115,39 +109,7 @@ TEST_F(Camera3rd, StopsShortOfTheZorbletsOfAFullHouse) {
         ++backedUp;
     }
     EXPECT_GE(backedUp, 8);
-
-    // Only where it stands in a slot: on a head it is in nobody's way.
-    const QueryFilter cameraOnly{LayerMask::Of({"CameraSolid"}), Triggers::Ignore};
-    const auto full = std::ranges::find_if(stocked, [](const auto& slot) { return slot->Worker() != nullptr; });
-    ASSERT_NE(full, stocked.end());
-    const Ref<WorkerSlotKVT> slot = *full;
-    const Bounds body = BodyOf(*slot->Worker());
-    EXPECT_TRUE(Physics::OverlapsAny(Shape::Sphere(body.center, 0.1f), cameraOnly));
-    // The air round the shapes is the camera's: none fills the upper corners of the box round the model, as it stands.
-    const auto& model = *slot->Worker()->Object().Find("Body")->GetComponentInChildren<MeshRenderer>();
-    const Bounds& own = model.Model()->LocalBounds();
-    for (const Vec2& side : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-        const Vec3 corner = model.Object().ToWorld(own.center + own.extents * Vec3(side.x, 1, side.y) * 0.9f);
-        EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(corner, 0.1f), cameraOnly)) << side.x << " " << side.y;
-    }
-
-    // The same zorblet back from the pool as a small one keeps the camera out of what it wears now, not of what it
-    // wore before.
-    const Vec3 high = body.center + axis::Up * body.extents.y * 0.5f;
-    ASSERT_TRUE(Physics::OverlapsAny(Shape::Sphere(high, 0.1f), cameraOnly));
-    const Ref<WorkerKVT> big = slot->PopWorker();
-    big->Recycle();
-    Step();
-    slot->InitWorker(CurrentWorld()->Workers->Datas.front());
-    Step(3);
-    ASSERT_EQ(slot->Worker(), big) << "the pool hands back the same";
-    EXPECT_LT(BodyOf(*big).Max().y, high.y);
-    EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(high, 0.1f), cameraOnly));
-
-    const Ref<WorkerKVT> carried = slot->PopWorker();
-    Player()->workerCollector->Collect(carried);
-    Step();
-    EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(BodyOf(*carried).center, 0.1f), cameraOnly));
+    EXPECT_GE(seenThrough, 4) << "the camera stood by the zorblets it backed up to";
 }
 
 // At a slot, facing its small zorblet, the player stands right by it: it is not in the way, and its name stays
@@ -169,26 +131,36 @@ TEST_F(Camera3rd, TheZorbletOfTheSlotThePlayerStandsAtStaysWhole) {
     EXPECT_FLOAT_EQ(slot->Worker()->inforBar->Object().Find("Name")->GetComponent<Label>()->seeThrough, 1);
 }
 
-// The player stands 4 from each thing with its back to it, looking level, so that the camera 9 behind sees it past it.
+// The player stands 4 from each thing with its back to it, looking level, so that the camera 9 behind, or as far as
+// the walls let it, sees it past it. A zorblet, the biggest of all, fades further, and its name stays readable.
 TEST_F(Camera3rd, WhatStandsBetweenItAndThePlayerFadesWhileItDoes) {
     Boot();
     const auto pivot = Scenes::Find<SimpleCharacter::TPSCameraTargetKVT>();
     const auto facing = Make("{}");
-    const auto lamp = Scenes::FindObject("Grounds/Gaps/Gap1/Lamp");  // It has no collider.
-    ASSERT_TRUE(lamp);
-    const std::initializer_list<std::pair<Ref<SceneObject>, Vec3>> things = {
-        {lamp, glm::normalize(Flat(-lamp->Position()))},
-        {Scenes::FindObject("Valley/Common/Look/Sign1"), -axis::Forward},
-        {&Scenes::Find<LuckyBlockKVT>()->Object(), -axis::Forward}};
-    for (const auto& [thing, away] : things) {
+    const Ref<WorkerSlotKVT> slot = Stock(CurrentWorld()->Workers->Datas.back());
+    const Ref<WorkerKVT> zorblet = slot->Worker();
+    struct Thing {
+        Ref<SceneObject> object;
+        Vec3 away;
+        float faded;
+    };
+    const std::initializer_list<Thing> things = {
+        {&zorblet->Object(), glm::normalize(Flat(slot->movePoint->Position() - zorblet->Position())), 0.05f},
+        {Scenes::FindObject("Valley/Common/Look/Sign1"), -axis::Forward, 0.3f},
+        {&Scenes::Find<LuckyBlockKVT>()->Object(), -axis::Forward, 0.3f}};
+    for (const auto& [thing, away, faded] : things) {
         ASSERT_TRUE(thing);
         SCOPED_TRACE(thing->Path());
         Teleport(thing->Position() + away * 4.0f);
         facing->SetRotation(LookRotation(away));
         pivot->Look(facing);
         Advance(0.5);
-        EXPECT_FLOAT_EQ(thing->GetComponent<Fadeable>()->Opacity(), 0.3f);
+        EXPECT_FLOAT_EQ(thing->GetComponent<Fadeable>()->Opacity(), faded);
         EXPECT_FLOAT_EQ(Player()->GetComponent<Fadeable>()->Opacity(), 1);
+        if (thing != &zorblet->Object()) continue;
+        for (const char* line : {"Name", "Rarity", "Income"}) {
+            EXPECT_FLOAT_EQ(zorblet->inforBar->Object().Find(line)->GetComponent<Label>()->seeThrough, 1) << line;
+        }
     }
 }
 
