@@ -73,6 +73,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
     fields.Add("steepest", &CameraCollision::steepest).Add("letOutSpeed", &CameraCollision::letOutSpeed);
     fields.Add("swingSpeed", &CameraCollision::swingSpeed).Add("flattest", &CameraCollision::flattest);
+    fields.Add("leadSeconds", &CameraCollision::leadSeconds);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
@@ -125,12 +126,23 @@ Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) cons
     return cheapest ? cheapest->second : farthest.second;
 }
 
+Vec3 CameraCollision::Ahead(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+    const bool hasMoved = lastPivot.has_value() && seconds > 0;
+    const Vec3 moved = hasMoved ? pivot - *lastPivot : Vec3(0);
+    lastPivot = pivot;
+    // Backing towards the camera, the pivot will be nearer to what stands behind; anywhere else, where it is now
+    // serves.
+    const float towards = glm::dot(moved, direction) / (hasMoved ? seconds : 1);
+    if (towards <= 0 || leadSeconds <= 0) return pivot;
+    return pivot + direction * glm::min(towards * leadSeconds, Reach(pivot, direction, wanted, radius));
+}
+
 Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
     const float settling = CatchUp(returnSeconds, seconds);
     if (nearest > 0) {
         // Towards where it can stand at a bounded rate, so that a search that lands a step farther on does not turn the
         // view in a jump: the view, which looks at the pivot, turns no faster than the swing.
-        const Vec2 toNeeded = NeededSwing(pivot, direction, wanted) - swing;
+        const Vec2 toNeeded = NeededSwing(Ahead(pivot, direction, wanted, seconds), direction, wanted) - swing;
         const float gap = glm::length(toNeeded);
         if (gap > 0) swing += toNeeded * (glm::min(gap, swingSpeed * seconds) / gap);
         const Vec2 range = RiseRange(direction);

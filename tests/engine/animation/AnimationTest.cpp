@@ -222,4 +222,32 @@ TEST_F(Animating, TheCameraOnlyComesInAtOnceAndSwingsAndLetsOutAtABoundedRate) {
     }
 }
 
+// The one that it follows backs towards a wall at a run: looking ahead, the camera begins to turn aside as the run
+// begins, not once the wall is at its back, and so keeps farther off.
+TEST_F(Animating, TheCameraTurnsAsideBeforeTheOneItFollowsBacksIntoAWall) {
+    std::vector<float> nearest;
+    for (const float lead : {0.0f, 0.4f}) {
+        const auto rig = Make(fmt::format(R"({{"children": {{
+            "Eye": {{"components": {{"CameraBrain": {{"blendSeconds": 0}}}}}}, "Hero": {{"position": [0, 1.5, 0]}},
+            "Behind": {{"components": {{"VirtualCamera": {{"follow": "@Hero"}}, "ThirdPersonFollow": {{"distance": 8}},
+                                      "CameraCollision": {{"radius": 0.4, "nearest": 2.5, "steepest": 45,
+                                                          "swingSpeed": 90, "leadSeconds": {}}}}}}},
+            "Wall": {{"position": [0, 0, -7], "components": {{"BoxCollider": {{"size": [40, 40, 1]}}}}}}}}}})",
+                                          lead));
+        const auto hero = rig->Find("Hero");
+        Advance(1);
+        float least = 1e9f;
+        for (int frame = 0; frame < 90; ++frame) {
+            hero->SetPosition({0, 1.5f, -std::min(5.5f, 6.0f * static_cast<float>(frame) / 60)});
+            Step();
+            least = std::min(least, glm::distance(rig->Find("Eye")->Position(), hero->Position()));
+        }
+        nearest.push_back(least);
+        rig->Destroy();
+        Step();
+    }
+    EXPECT_LT(nearest[0], 0.8f) << "without looking ahead";
+    EXPECT_GT(nearest[1], 0.95f);
+}
+
 }  // namespace
