@@ -73,7 +73,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("returnSeconds", &CameraCollision::returnSeconds).Add("nearest", &CameraCollision::nearest);
     fields.Add("steepest", &CameraCollision::steepest).Add("letOutSpeed", &CameraCollision::letOutSpeed);
     fields.Add("swingSpeed", &CameraCollision::swingSpeed).Add("flattest", &CameraCollision::flattest);
-    fields.Add("leadSeconds", &CameraCollision::leadSeconds);
+    fields.Add("leadSeconds", &CameraCollision::leadSeconds).Add("comeInSpeed", &CameraCollision::comeInSpeed);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
@@ -137,6 +137,16 @@ Vec3 CameraCollision::Ahead(Vec3 pivot, Vec3 direction, float wanted, float seco
     return pivot + direction * glm::min(towards * leadSeconds, Reach(pivot, direction, wanted, radius));
 }
 
+Vec3 CameraCollision::TurnAhead(Vec3 direction, float seconds) {
+    const std::optional<Vec3> before = std::exchange(lastDirection, direction);
+    if (!before || leadSeconds <= 0 || comeInSpeed <= 0 || seconds <= 0) return direction;
+    const Vec3 axis = glm::cross(*before, direction);
+    const float sine = glm::length(axis);
+    if (sine < 1e-4f) return direction;
+    const float degrees = glm::degrees(std::atan2(sine, glm::dot(*before, direction))) * leadSeconds / seconds;
+    return AngleAxis(glm::min(degrees, 90.0f), axis / sine) * direction;
+}
+
 Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
     const float settling = CatchUp(returnSeconds, seconds);
     if (nearest > 0) {
@@ -148,16 +158,25 @@ Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float
         const Vec2 range = RiseRange(direction);
         swing.x = glm::clamp(swing.x, range.x, range.y);
     }
+    const Vec3 turning = TurnAhead(direction, seconds);
+    const bool isTurning = turning != direction;
     direction = Swung(direction, swing);
     const float clear = Reach(pivot, direction, wanted, radius);
-    if (distance < 0 || clear <= distance) {
+    // Where a turn of the view is taking it towards a wall, it comes in gently beforehand.
+    const float soon = isTurning ? glm::min(clear, Reach(pivot, Swung(turning, swing), wanted, radius)) : clear;
+    if (distance < 0 || clear < distance) {
         // In front of a wall at once; and from there out again only from a standstill, so that it does not bounce.
         distance = clear;
         letOutBy = 0;
-    } else {
+    } else if (soon < distance) {
+        distance = glm::max(soon, distance - comeInSpeed * seconds);
+        letOutBy = 0;
+    } else if (soon > distance) {
         letOutBy =
             returnSeconds > 0 ? glm::min(letOutSpeed, letOutBy + letOutSpeed * seconds / returnSeconds) : letOutSpeed;
-        distance += glm::min((clear - distance) * settling, letOutBy * seconds);
+        distance += glm::min((soon - distance) * settling, letOutBy * seconds);
+    } else {
+        letOutBy = 0;
     }
     return pivot + direction * distance;
 }

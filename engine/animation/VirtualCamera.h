@@ -73,6 +73,8 @@ private:
     /// Where the pivot will be `leadSeconds` on, as far as it comes towards the camera, short of what stands behind it,
     /// so that the camera begins to swing before the player backs into a wall.
     Vec3 Ahead(Vec3 pivot, Vec3 direction, float wanted, float seconds);
+    /// Where a turn of the view will have taken the way back from the pivot `leadSeconds` on.
+    Vec3 TurnAhead(Vec3 direction, float seconds);
 
     LayerMask layers = LayerMask::All();
     float radius = 0.4f;
@@ -80,12 +82,14 @@ private:
     float letOutSpeed = 6;        ///< Metres a second, away from the pivot.
     float swingSpeed = 90;        ///< Degrees a second, over and round the pivot.
     float leadSeconds = 0;        ///< How far ahead it looks for the place it will need.
+    float comeInSpeed = 0;        ///< Metres a second, towards the pivot ahead of a turn into a wall; 0 waits for it.
     float nearest = 0;            ///< Distance from the pivot; 0 lets the camera come right up to it.
     float steepest = 70;          ///< Degrees below the level that it may look down at the pivot from, by rising.
     float flattest = 90;          ///< The same, that it may come down to under a ceiling; 90 keeps it from dipping.
     float distance = -1;          ///< From the pivot, as it stood last frame; less than 0 before the first.
     float letOutBy = 0;           ///< Metres a second, as it gathers speed.
     std::optional<Vec3> lastPivot;
+    std::optional<Vec3> lastDirection;
     Vec2 swing{0};
 };
 

@@ -250,4 +250,40 @@ TEST_F(Animating, TheCameraTurnsAsideBeforeTheOneItFollowsBacksIntoAWall) {
     EXPECT_GT(nearest[1], 0.95f);
 }
 
+// The view is turned a quarter of the way round in a second, till a wall stands at the camera's back: looking ahead,
+// the camera begins to come in as the turn takes it there, and sweeps in front of the wall, faster than a glide, for
+// half as long, at every frame rate.
+TEST_F(Animating, AheadOfATurnIntoAWallTheCameraComesInGently) {
+    for (const double rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        frameSeconds = 1 / rate;
+        std::vector<double> fastSeconds;
+        for (const float comeInSpeed : {0.0f, 8.0f}) {
+            const auto rig = Make(fmt::format(R"({{"children": {{
+                "Eye": {{"components": {{"CameraBrain": {{"blendSeconds": 0}}}}}}, "Hero": {{"position": [0, 1.5, 0]}},
+                "Behind": {{"components": {{"VirtualCamera": {{"follow": "@Hero"}}, "ThirdPersonFollow": {{"distance": 8}},
+                                          "CameraCollision": {{"radius": 0.4, "leadSeconds": 0.4, "comeInSpeed": {}}}}}}},
+                "Wall": {{"position": [3.5, 0, 0], "components": {{"BoxCollider": {{"size": [1, 40, 40]}}}}}}}}}})",
+                                              comeInSpeed));
+            const auto hero = rig->Find("Hero");
+            const auto eye = rig->Find("Eye");
+            Step();
+            int fast = 0;
+            for (int frame = 0; frame < static_cast<int>(1.5 * rate); ++frame) {
+                const float turned = glm::min(90.0f, 90.0f * static_cast<float>(frame / rate));
+                const float before = glm::distance(eye->Position(), hero->Position());
+                hero->SetRotation(FromEuler({0, -turned, 0}));
+                Step();
+                fast += (before - glm::distance(eye->Position(), hero->Position())) * rate > 10;
+            }
+            EXPECT_NEAR(glm::distance(eye->Position(), hero->Position()), 2.6f, 0.01f) << "in front of the wall";
+            fastSeconds.push_back(fast / rate);
+            rig->Destroy();
+            Step();
+        }
+        EXPECT_GE(fastSeconds[0], 0.17) << "the sweep itself";
+        EXPECT_LE(fastSeconds[1], 0.1 + 1e-6);
+    }
+}
+
 }  // namespace
