@@ -94,6 +94,7 @@ bool PlainFile::Write(std::string_view bytes) const {
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {
     const PlainFile file(path);
     if (file.Kind() == FileKind::NotPlain) Log::Warning("{} is ignored: it is not a plain file", path);
+    if (file.Kind() == FileKind::Unusable) Log::Warning("{} is ignored: it cannot be read", path);
     if (!file.IsOpen()) return std::nullopt;
     std::optional<std::string> bytes = file.Read(mostBytes);
     if (!bytes && file.Size() > mostBytes) {

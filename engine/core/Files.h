@@ -45,8 +45,8 @@ private:
     FileKind kind = FileKind::Missing;
 };
 
-/// None if there is no such file or it cannot be read, or if it is not a plain file. Something other than a plain
-/// file, or a file of more than `mostBytes`, is refused with a warning.
+/// None if there is no such file or it cannot be read, or if it is not a plain file. A file that is there but cannot
+/// be read, something other than a plain file, or a file of more than `mostBytes`, is refused with a warning.
 std::optional<std::string> ReadWholeFile(const std::string& path,
                                          std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 

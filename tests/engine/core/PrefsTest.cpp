@@ -578,6 +578,15 @@ TEST_F(Saves, SettingsThatAreNoFileAreRefusedWithAWarning) {
     }
 }
 
+TEST_F(Saves, SettingsThatThePlayerMayNotReadAreRefusedWithAWarning) {
+    Resources::AddFile("settings.json", R"({"a": "shipped"})");
+    folder.Write("settings.json", R"({"a": "own"})");
+    std::filesystem::permissions(In("settings.json"), std::filesystem::perms::none);
+    const AsPlayer player;
+    EXPECT_EQ(Settings::Get("a"), "shipped");
+    EXPECT_TRUE(WasLogged("settings.json is ignored: it cannot be read"));
+}
+
 TEST_F(Saves, SettingsTooLargeToBeSettingsAreRefusedWithAWarning) {
     Resources::AddFile("settings.json", R"({"a": "shipped"})");
     folder.Write("settings.json", R"({"a": "own"})");
