@@ -30,7 +30,9 @@ FileKind KindOfFailure(int error) {
 PlainFile::PlainFile(const std::string& path, FileOpening opening) {
     // Not waiting, a pipe opens at once, and is then turned away.
     int flags = O_NONBLOCK | O_CLOEXEC | (opening.isLinkRefused ? O_NOFOLLOW : 0);
-    flags |= opening.isAppending ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY;
+    flags |= opening.isNew         ? O_WRONLY | O_CREAT | O_EXCL
+             : opening.isAppending ? O_WRONLY | O_APPEND | O_CREAT
+                                   : O_RDONLY;
     descriptor = open(path.c_str(), flags, 0666);
     if (descriptor < 0) {
         kind = KindOfFailure(errno);
@@ -89,6 +91,24 @@ bool PlainFile::Write(std::string_view bytes) const {
         bytes.remove_prefix(static_cast<std::size_t>(done));
     }
     return true;
+}
+
+std::error_code CopyToNewFile(const std::string& from, const std::string& to) {
+    // Right after a failed opening, errno tells why.
+    const auto whyNot = [](const PlainFile& file) {
+        return file.Kind() == FileKind::NotPlain ? std::make_error_code(std::errc::invalid_argument)
+                                                 : std::error_code(errno, std::system_category());
+    };
+    const PlainFile source(from);
+    if (!source.IsOpen()) return whyNot(source);
+    const std::optional<std::string> bytes = source.Read(std::numeric_limits<std::size_t>::max());
+    if (!bytes) return std::error_code(errno, std::system_category());
+    const PlainFile copy(to, {.isNew = true});
+    if (!copy.IsOpen()) return whyNot(copy);
+    if (copy.Write(*bytes)) return {};
+    const std::error_code error(errno, std::system_category());
+    unlink(to.c_str());
+    return error;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t mostBytes) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -18,6 +19,7 @@ enum class FileKind {
 
 struct FileOpening {
     bool isAppending = false;  ///< Made if missing, and written at its end.
+    bool isNew = false;        ///< Made for writing, and refused if anything at all stands at the name already.
     bool isLinkRefused = false;
 };
 
@@ -44,6 +46,10 @@ private:
     int descriptor = -1;
     FileKind kind = FileKind::Missing;
 };
+
+/// Copies a plain file to a new one, which takes the place of nothing: whatever stands at `to` already, even a link,
+/// fails the copy. Empty if it worked, else why it did not.
+std::error_code CopyToNewFile(const std::string& from, const std::string& to);
 
 /// None if there is no such file or it cannot be read, or if it is not a plain file. A file that is there but cannot
 /// be read, something other than a plain file, or a file of more than `mostBytes`, is refused with a warning.

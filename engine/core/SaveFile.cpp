@@ -63,33 +63,56 @@ bool HasEmptyJournal(const std::string& file) {
     return journal.Kind() == FileKind::Missing || (journal.IsOpen() && journal.Size() == 0);
 }
 
-/// What stands in place of one of SQLite's own files beside `file`, other than a plain file of the folder's own,
-/// holds nothing of the save, but would hang or stop SQLite, or have it write elsewhere through a second link. It is
-/// moved out of the way. False if it cannot be.
-bool SetAsideOddSideFiles(const std::string& file) {
-    for (const std::string_view side : SideFiles) {
-        const std::string sideFile = file + std::string(side);
-        struct stat facts{};
-        if (lstat(sideFile.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && facts.st_nlink == 1)) continue;
-        const std::string aside = FreeNumberedName(sideFile + ".not-a-file-");
-        std::error_code error;
-        fs::rename(sideFile, aside, error);
-        if (error) return false;
-        Log::Warning("{} is not a plain file of the save's own, and was set aside as {}", sideFile, aside);
+/// Leaves at `name` nothing, or a plain file of the folder's own, which SQLite may open and write. Anything else (a
+/// folder, a pipe, a device, a link) holds nothing of the save, but would hang or stop SQLite, or have it write
+/// elsewhere: it is set aside. A plain file with a second link may still be the save's own, as in a backup made of
+/// links: what it holds is kept in a file of its own, put in its place, so that nothing is written through the link.
+/// False, with a warning of why, if it cannot be done.
+bool MakeOwn(const std::string& name) {
+    struct stat facts{};
+    if (lstat(name.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && facts.st_nlink == 1)) return true;
+    std::error_code error;
+    if (S_ISREG(facts.st_mode)) {
+        const std::string own = FreeNumberedName(name + ".own-");
+        error = CopyToNewFile(name, own);
+        if (!error) fs::rename(own, name, error);
+        if (!error) {
+            Log::Warning("{} had a second link, and is now a file of the save's own", name);
+            return true;
+        }
+        std::error_code ignored;
+        fs::remove(own, ignored);
+        Log::Warning("{} has a second link, and cannot be made a file of the save's own: {}", name, error.message());
+        return false;
     }
-    return true;
+    const std::string aside = FreeNumberedName(name + ".not-a-file-");
+    fs::rename(name, aside, error);
+    if (!error) {
+        Log::Warning("{} is not a plain file of the save's own, and was set aside as {}", name, aside);
+        return true;
+    }
+    Log::Warning("{} is not a plain file of the save's own, and cannot be set aside: {}", name, error.message());
+    return false;
 }
 
-/// Sets a damaged file aside, with its journal, even when the file itself is gone. False if it cannot be moved.
-bool SetAside(const std::string& file) {
+/// The first of SQLite's own files beside `file` that cannot be made its own, or nothing.
+std::optional<std::string> SideFileNotOwn(const std::string& file) {
+    for (const std::string_view side : SideFiles) {
+        if (!MakeOwn(file + std::string(side))) return file + std::string(side);
+    }
+    return std::nullopt;
+}
+
+/// Sets a damaged file aside, with its journal, even when the file itself is gone.
+std::error_code SetAside(const std::string& file) {
     const std::string aside = FreeNumberedName(file + ".damaged-");
     std::error_code error;
     // The shared memory is only of the moment.
     fs::remove(file + "-shm", error);
     fs::rename(file + "-wal", aside + "-wal", error);
-    if (!Exists(file)) return true;
-    fs::rename(file, aside, error);
-    return !error;
+    error.clear();
+    if (Exists(file)) fs::rename(file, aside, error);
+    return error;
 }
 
 /// Whether the device has less room left than the journal may still take before it is folded back.
@@ -120,33 +143,42 @@ SaveFile::SaveFile(std::string folder)
 SaveFile::~SaveFile() = default;
 
 SavedValues SaveFile::Load() {
+    // The save's other files are only ever plain files of its own, which SQLite or a rename may write.
+    const std::string replacement = ReplacementOf(path);
+    for (const std::string& file : {replacement, goodCopy, ReplacementOf(goodCopy)}) MakeOwn(file);
+    if (const auto trouble = SideFileNotOwn(ReplacementOf(goodCopy))) throw CannotRead(*trouble);
     // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
     std::error_code ignored;
-    if (!Exists(path)) fs::rename(ReplacementOf(path), path, ignored);
-    for (const std::string& file : {path, goodCopy, ReplacementOf(goodCopy)}) {
-        if (!SetAsideOddSideFiles(file)) throw CannotRead(file);
-    }
+    if (!Exists(path)) fs::rename(replacement, path, ignored);
     if (!Exists(path) && Exists(goodCopy)) return Recover("missing");
 
     SavedValues values;
-    const Outcome outcome = Exists(path) ? Read(path, values) : Outcome::Read;
-    if (outcome == Outcome::Unreadable) throw CannotRead(path);
-    if (outcome == Outcome::Damaged) return Recover("damaged");
+    if (Exists(path) && ReadOwn(path, values) == Outcome::Damaged) return Recover("damaged");
     // A save that holds nothing, as after a start from nothing, never takes the place of one that holds progress.
     if (Connect() && !values.empty()) KeepGoodCopy();
     return values;
+}
+
+SaveFile::Outcome SaveFile::ReadOwn(const std::string& file, SavedValues& values) {
+    if (const auto trouble = SideFileNotOwn(file)) throw CannotRead(*trouble);
+    const Outcome outcome = Read(file, values);
+    if (outcome == Outcome::Unreadable) throw CannotRead(file);
+    if (outcome == Outcome::JournalUnreadable) throw CannotRead(file + "-wal");
+    return outcome;
 }
 
 SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     values.clear();
     if (IsOddThing(file)) return Outcome::Damaged;
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
+    if (status == SQLITE_OK) return Outcome::Read;
+    values.clear();
+    if (MeansDamage(status)) return Outcome::Damaged;
+    if (status == SQLITE_BUSY) return Outcome::Unreadable;
     // Without its journal the file would be read as it was before the journal's commits, which the next write of all
     // the values would then replace.
-    if (status != SQLITE_OK && status != SQLITE_BUSY && !MeansDamage(status) && HasEmptyJournal(file)) {
-        values.clear();
-        status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
-    }
+    if (!HasEmptyJournal(file)) return PlainFile(file).IsOpen() ? Outcome::JournalUnreadable : Outcome::Unreadable;
+    status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
     if (status == SQLITE_OK) return Outcome::Read;
     values.clear();
     return MeansDamage(status) ? Outcome::Damaged : Outcome::Unreadable;
@@ -155,19 +187,22 @@ SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
 SavedValues SaveFile::Recover(std::string_view trouble) {
     SavedValues values;
     const bool isThere = Exists(goodCopy);
-    const Outcome outcome = isThere ? Read(goodCopy, values) : Outcome::Damaged;
-    // A copy that is locked or out of reach just now is still the only one.
-    if (outcome == Outcome::Unreadable) throw CannotRead(goodCopy);
-    const bool hasGoodCopy = outcome == Outcome::Read;
+    // A copy that is locked or out of reach just now is still the only one: the start is refused.
+    const bool hasGoodCopy = isThere && ReadOwn(goodCopy, values) == Outcome::Read;
     if (isThere && !hasGoodCopy) SetAside(goodCopy);
     Log::Warning("The save is {}; {}", trouble, hasGoodCopy ? "going on from the last good start" : "starting afresh");
 
     // The replacement is complete before the damaged file moves, so that a full disk never leaves no save at all.
     const std::string replacement = ReplacementOf(path);
     std::error_code error;
-    if (hasGoodCopy) fs::copy_file(goodCopy, replacement, fs::copy_options::overwrite_existing, error);
-    isStillDamaged = error || !SetAside(path);
-    if (hasGoodCopy && !isStillDamaged) fs::rename(replacement, path, error);
+    if (hasGoodCopy) {
+        fs::remove(replacement, error);
+        error = CopyToNewFile(goodCopy, replacement);
+    }
+    if (!error) error = SetAside(path);
+    isStillDamaged = bool(error);
+    if (hasGoodCopy && !error) fs::rename(replacement, path, error);
+    if (error) Log::Warning("The last good start cannot take the damaged save's place: {}", error.message());
     return values;
 }
 
@@ -178,10 +213,10 @@ bool SaveFile::Connect() {
     // During play the folder may have been taken away, or something odd put in the file's place or beside it.
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    if (!HoldFolder() || IsOddThing(path) || !SetAsideOddSideFiles(path)) return false;
+    if (!HoldFolder() || IsOddThing(path) || SideFileNotOwn(path)) return false;
     database = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // The count takes the place of SQLite's own fold-back, which would wait for the disk every few commits, and tells
-    // whether a pause has a journal worth folding.
+    // SQLite's own fold-back, at the same size, would take the place of this count; but the count also tells whether
+    // a pause has a journal worth folding, and whether a nearly full device should have it folded early.
     journalPages = 0;
     sqlite3_wal_hook(
         database.get(),
@@ -212,17 +247,20 @@ bool SaveFile::HoldFolder() {
 
 void SaveFile::KeepGoodCopy() {
     const std::string unfinished = ReplacementOf(goodCopy);
-    std::error_code ignored;
-    fs::remove(unfinished, ignored);
+    std::error_code error;
+    fs::remove(unfinished, error);
     const Statement copy = Prepare(database.get(), "VACUUM INTO ?");
     BindText(copy.get(), 1, unfinished);
-    if (sqlite3_step(copy.get()) == SQLITE_DONE) {
-        fs::rename(unfinished, goodCopy, ignored);
+    std::string trouble;
+    if (sqlite3_step(copy.get()) != SQLITE_DONE) {
+        trouble = sqlite3_errmsg(database.get());
+    } else if (fs::rename(unfinished, goodCopy, error); error) {
+        trouble = error.message();
+    } else {
         return;
     }
-    Log::Warning("The copy that a damaged save would be replaced with cannot be brought up to date: {}",
-                 sqlite3_errmsg(database.get()));
-    fs::remove(unfinished, ignored);
+    Log::Warning("The copy that a damaged save would be replaced with cannot be brought up to date: {}", trouble);
+    fs::remove(unfinished, error);
 }
 
 bool SaveFile::Write(const SavedValues& values, const std::set<std::string, std::less<>>& keys) {

@@ -47,8 +47,16 @@ public:
 
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-    enum class Outcome { Read, Damaged, Unreadable };
+    enum class Outcome {
+        Read,
+        Damaged,
+        Unreadable,
+        JournalUnreadable,  ///< The journal holds commits, and cannot be read just now.
+    };
 
+    /// Read or Damaged, once what stands beside the file is its own. Throws `StartupError`, naming the file that is
+    /// the trouble, if it exists but cannot be read just now.
+    static Outcome ReadOwn(const std::string& file, SavedValues& values);
     static Outcome Read(const std::string& file, SavedValues& values);
     /// From the copy made at the last good start, if there is one. The trouble is "damaged" or "missing".
     SavedValues Recover(std::string_view trouble);

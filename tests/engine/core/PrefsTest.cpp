@@ -88,9 +88,9 @@ int Saves::FoldedBack(const char* key) const {
     return value;
 }
 
-enum class Odd { Pipe, Folder, Socket, LinkToZero, DanglingLink, HardLink };
+enum class Odd { Pipe, Folder, Socket, LinkToZero, DanglingLink, Link, HardLink };
 
-/// Where a hard link made by `MakeOddThing` leads, which must never be written.
+/// Where a link made by `MakeOddThing` leads, which must never be written.
 std::string Outside(const std::string& path) { return path + ".outside"; }
 
 void MakeOddThing(Odd kind, const std::string& path) {
@@ -115,6 +115,10 @@ void MakeOddThing(Odd kind, const std::string& path) {
             break;
         case Odd::DanglingLink:
             std::filesystem::create_symlink(path + ".nowhere", path);
+            break;
+        case Odd::Link:
+            std::ofstream(Outside(path)) << "the player's notes";
+            std::filesystem::create_symlink(Outside(path), path);
             break;
         case Odd::HardLink:
             std::ofstream(Outside(path)) << "the player's notes";
@@ -156,6 +160,35 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheLastGoodStartTakesItsPlace) {
     Prefs::SetInt("money", 6);
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 6);
+}
+
+TEST_F(Saves, WhateverStandsInPlaceOfTheReplacementADamagedSaveGetsIsNeverWrittenNorHoldsTheSaveUp) {
+    for (const Odd kind : {Odd::Link, Odd::HardLink, Odd::Pipe, Odd::Folder}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Prefs::SetInt("money", 5);
+        Restart();
+        game.reset();
+        folder.Write("save.db", "damaged");
+        const std::string replacement = In("save.db.new");
+        MakeOddThing(kind, replacement);
+        if (kind == Odd::Folder) std::filesystem::create_directory(replacement + "/taken");
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 5);
+        Prefs::SetInt("money", 6);
+        Advance(2);
+        EXPECT_FALSE(Prefs::IsSaveFailing());
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("money"), 6);
+        if (kind == Odd::Link || kind == Odd::HardLink) {
+            EXPECT_EQ(folder.Read(Outside(replacement).substr(folder.Path().size() + 1)), "the player's notes");
+        }
+        game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("save.db.new")) std::filesystem::remove_all(entry.path());
+        }
+        Restart();
+    }
+    EXPECT_FALSE(WasLogged("cannot be written"));
 }
 
 TEST_F(Saves, ARecoveryThatWasCutShortIsFinishedAtTheNextStart) {
@@ -276,8 +309,10 @@ TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
             MakeOddThing(kind, odd);
             Restart();
             EXPECT_EQ(Prefs::GetInt("money"), 6) << "not the last good start's";
+            // A plain file with a second link is made one of the save's own, as the next test shows.
             const std::string aside = odd + ".not-a-file-1";
-            EXPECT_NE(std::filesystem::symlink_status(aside).type(), std::filesystem::file_type::not_found);
+            EXPECT_EQ(std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found,
+                      kind != Odd::HardLink);
             std::filesystem::remove_all(aside);
 
             Prefs::SetInt("money", 7);
@@ -289,6 +324,44 @@ TEST_F(Saves, AnOddThingBesideTheSaveIsSetAsideAndTheSaveKept) {
                 EXPECT_EQ(folder.Read(Outside(odd).substr(folder.Path().size() + 1)), "the player's notes");
         }
     }
+    EXPECT_FALSE(WasLogged("damaged"));
+}
+
+TEST_F(Saves, TheSavesOwnFilesWithASecondLinkKeepWhatTheyHoldAndNeverWriteThroughIt) {
+    const auto backUp = [this](const char* file) {
+        std::filesystem::create_hard_link(In(file), In(file) + ".backup");
+        return folder.Read(file);
+    };
+    const auto isUntouched = [this](const char* file, const std::string& held) {
+        return folder.Read(std::string(file) + ".backup") == held;
+    };
+    Prefs::SetInt("money", 5);
+    Restart();
+    Prefs::SetInt("money", 6);
+    Step();
+    Kill();
+    ASSERT_EQ(FoldedBack("money"), 5) << "the journal alone holds 6";
+    const std::string journal = backUp("save.db-wal");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 6);
+    Prefs::SetInt("money", 7);
+    Advance(2);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 7);
+    EXPECT_TRUE(isUntouched("save.db-wal", journal));
+
+    // A recovery cut short leaves its replacement, and the good copy is rewritten at each start.
+    game.reset();
+    std::filesystem::rename(In("save.db"), In("save.db.new"));
+    const std::string replacement = backUp("save.db.new");
+    const std::string goodCopy = backUp("save.db.good");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 7);
+    Prefs::SetInt("money", 8);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), 8);
+    EXPECT_TRUE(isUntouched("save.db.new", replacement));
+    EXPECT_TRUE(isUntouched("save.db.good", goodCopy));
     EXPECT_FALSE(WasLogged("damaged"));
 }
 
@@ -356,7 +429,12 @@ TEST_F(Saves, AJournalThatCannotBeReadStopsTheStartAndKeepsItsCommits) {
         {
             const AsPlayer player;
             ASSERT_TRUE(std::filesystem::exists(In("save.db"))) << "the player reaches the folder";
-            EXPECT_THROW(Restart(), StartupError);
+            try {
+                Restart();
+                ADD_FAILURE() << "the game started";
+            } catch (const StartupError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(In("save.db-wal") + " is locked or cannot be read"));
+            }
         }
         SetMode("", owner_all);
         SetMode("save.db-wal", owner_read | owner_write);
@@ -389,13 +467,20 @@ TEST_F(Saves, ALastGoodStartThatIsBusyOrCannotBeReadStopsTheStartAndIsKept) {
     EXPECT_EQ(Prefs::GetInt("money"), 5);
 }
 
-TEST_F(Saves, TheLastGoodStartIsKeptUpToDateWhateverStandsBesideItsNewCopy) {
+TEST_F(Saves, TheLastGoodStartIsKeptUpToDateWhateverStandsInItsPlaceOrBesideItsNewCopy) {
     int money = 5;
-    for (const Odd kind : {Odd::Folder, Odd::DanglingLink, Odd::HardLink}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    for (const auto& [at, kind] : {std::pair{"save.db.good.new-journal", Odd::Folder},
+                                   {"save.db.good.new-journal", Odd::DanglingLink},
+                                   {"save.db.good.new-journal", Odd::HardLink},
+                                   {"save.db.good.new", Odd::Folder},
+                                   {"save.db.good", Odd::Folder},
+                                   {"save.db.good", Odd::DanglingLink}}) {
+        SCOPED_TRACE(fmt::format("{} {}", at, static_cast<int>(kind)));
         Prefs::SetInt("money", ++money);
         game.reset();
-        MakeOddThing(kind, In("save.db.good.new-journal"));
+        std::filesystem::remove(In(at));
+        MakeOddThing(kind, In(at));
+        if (kind == Odd::Folder) std::filesystem::create_directory(In(at) + "/taken");
         Restart();
         game.reset();
         std::filesystem::remove(In("save.db"));
@@ -404,10 +489,23 @@ TEST_F(Saves, TheLastGoodStartIsKeptUpToDateWhateverStandsBesideItsNewCopy) {
     }
     EXPECT_FALSE(WasLogged("cannot be brought up to date"));
 
-    game.reset();
-    std::filesystem::create_directories(In("save.db.good.new/taken"));
+    // A copy that cannot be made says so, and the one before it is kept.
+    for (int record = 0; record < 300; ++record)
+        Prefs::SetString(fmt::format("record {}", record), std::string(200, 'x'));
+    Prefs::SetInt("money", money + 1);
     Restart();
+    Prefs::SetInt("money", money + 2);
+    game.reset();
+    {
+        const RoomLimit little(64 << 10);
+        Restart();
+    }
     EXPECT_TRUE(WasLogged("The copy that a damaged save would be replaced with cannot be brought up to date"));
+    EXPECT_FALSE(std::filesystem::exists(In("save.db.good.new")));
+    game.reset();
+    std::filesystem::remove(In("save.db"));
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("money"), money + 1);
 }
 
 TEST_F(Saves, AMissingSaveGoesOnFromTheLastGoodStartWhichIsNeverEmptied) {
