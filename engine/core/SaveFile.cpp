@@ -53,6 +53,9 @@ std::string FreeNumberedName(const std::string& stem) {
 /// A folder, a pipe or a device in a file's place would hang or mislead the reader, and is never a save.
 bool IsOddThing(const std::string& file) { return PlainFile(file).Kind() == FileKind::NotPlain; }
 
+/// How often a read that our opening turned away from something odd beside the file is tried again.
+constexpr int ReadTries = 4;
+
 StartupError CannotRead(const std::string& file) {
     return StartupError(fmt::format("The save at {} is locked or cannot be read. It was left as it is.", file));
 }
@@ -160,24 +163,42 @@ SavedValues SaveFile::Load() {
 }
 
 SaveFile::Outcome SaveFile::ReadOwn(const std::string& file, SavedValues& values) {
-    if (const auto trouble = SideFileNotOwn(file)) throw CannotRead(*trouble);
-    const Outcome outcome = Read(file, values);
-    if (outcome == Outcome::Unreadable) throw CannotRead(file);
-    if (outcome == Outcome::JournalUnreadable) throw CannotRead(file + "-wal");
-    return outcome;
+    for (int tries = 1;; ++tries) {
+        if (const auto trouble = SideFileNotOwn(file)) throw CannotRead(*trouble);
+        switch (Read(file, values)) {
+            case Outcome::Read:
+                return Outcome::Read;
+            case Outcome::Damaged:
+                return Outcome::Damaged;
+            case Outcome::Unreadable:
+                throw CannotRead(file);
+            case Outcome::JournalUnreadable:
+                throw CannotRead(file + "-wal");
+            case Outcome::Refused:
+                // Made since the look, it is set aside at the next; but whatever made it may make it again and again.
+                if (tries == ReadTries) throw CannotRead(file);
+        }
+    }
 }
 
 SaveFile::Outcome SaveFile::Read(const std::string& file, SavedValues& values) {
     values.clear();
     if (IsOddThing(file)) return Outcome::Damaged;
+    const int refusals = Refusals();
     int status = ReadAll(Open(file, SQLITE_OPEN_READONLY).get(), values);
     if (status == SQLITE_OK) return Outcome::Read;
     values.clear();
-    if (MeansDamage(status)) return Outcome::Damaged;
+    // What was refused beside the file is none of the save's, whatever SQLite made of it, and may be set aside.
+    const bool isRefused = Refusals() != refusals;
+    if (MeansDamage(status) && !isRefused) return Outcome::Damaged;
     if (status == SQLITE_BUSY) return Outcome::Unreadable;
     // Without its journal the file would be read as it was before the journal's commits, which the next write of all
     // the values would then replace.
-    if (!HasEmptyJournal(file)) return PlainFile(file).IsOpen() ? Outcome::JournalUnreadable : Outcome::Unreadable;
+    if (!HasEmptyJournal(file)) {
+        return isRefused                  ? Outcome::Refused
+               : PlainFile(file).IsOpen() ? Outcome::JournalUnreadable
+                                          : Outcome::Unreadable;
+    }
     status = ReadAll(Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values);
     if (status == SQLITE_OK) return Outcome::Read;
     values.clear();

@@ -52,6 +52,7 @@ private:
         Damaged,
         Unreadable,
         JournalUnreadable,  ///< The journal holds commits, and cannot be read just now.
+        Refused,            ///< Something odd that stood beside the file was turned away by SQLite's opening.
     };
 
     /// Read or Damaged, once what stands beside the file is its own. Throws `StartupError`, naming the file that is

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int LockPatienceMs = 500;
 
+thread_local int refusals = 0;
+
 bool IsCompanionFile(std::string_view name) {
     return name.ends_with("-journal") || name.ends_with("-wal") || name.ends_with("-shm");
 }
@@ -30,6 +32,7 @@ int OpenPlainOnly(const char* name, int flags, int mode) {
     // A folder is opened only for its own sync, once a file in it has been made.
     const bool isLetThrough = S_ISDIR(facts.st_mode) || (isPlain && (facts.st_nlink <= 1 || !IsCompanionFile(name)));
     if (!isLetThrough) {
+        ++refusals;
         close(handle);
         errno = ENXIO;
         return -1;
@@ -57,6 +60,8 @@ Connection Open(const std::string& name, int flags) {
     sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     return {opened, sqlite3_close};
 }
+
+int Refusals() { return refusals; }
 
 std::string ImmutableUri(const std::string& file) {
     std::string uri = "file:";

@@ -17,6 +17,9 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 /// Every file that SQLite opens, this one and those it keeps beside it, must be a plain file, or a folder that it
 /// opens only to wait for the disk. What else stands at a name is refused as a file that cannot be opened.
 Connection Open(const std::string& name, int flags);
+/// How many times, on this thread, something that stood at a name was refused so. A refusal that comes between two
+/// counts tells of a failure for which something odd that appeared beside a file is to blame, not the file.
+int Refusals();
 /// Names the file so that it can be read where its companion files cannot be made. Its journal is then not read.
 std::string ImmutableUri(const std::string& file);
 

@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include "engine/core/Prefs.h"
@@ -376,31 +376,61 @@ TEST_F(Saves, AnOddThingBesideTheLastGoodStartDoesNotHoldUpARecovery) {
     EXPECT_TRUE(std::filesystem::is_fifo(In("save.db.good-journal.not-a-file-1")));
 }
 
-TEST_F(Saves, APipeMadeAgainAndAgainWhileTheGameStartsNeverHoldsItUp) {
-    Prefs::SetInt("money", 5);
-    Restart();
-    // Beside the last good start, the pipe is met when the save is gone.
-    for (const bool isSaveGone : {false, true}) {
-        SCOPED_TRACE(isSaveGone);
-        std::atomic<bool> isStarting = true;
-        std::thread pipes([&, pipe = In(isSaveGone ? "save.db.good-journal" : "save.db-journal")] {
-            while (isStarting) mkfifo(pipe.c_str(), 0600);
+TEST_F(Saves, AnOddThingMadeAgainAndAgainWhileTheGameStartsNeitherHoldsItUpNorStopsIt) {
+    struct Case {
+        const char* at;
+        Odd kind;
+        bool hasJournal;  ///< The start is from a save whose journal holds commits, as a kill leaves it.
+        bool isSaveGone;  ///< Beside the last good start, the odd thing is met when the save is gone.
+    };
+    for (const Case& test :
+         {Case{"save.db-journal", Odd::Pipe, false, false}, Case{"save.db-journal", Odd::Pipe, true, false},
+          Case{"save.db-wal", Odd::Pipe, false, false}, Case{"save.db-wal", Odd::HardLink, false, false},
+          Case{"save.db.good-journal", Odd::Pipe, false, true}}) {
+        SCOPED_TRACE(fmt::format("{} {}{}", test.at, static_cast<int>(test.kind), test.hasJournal ? " journal" : ""));
+        Prefs::SetInt("money", 5);
+        Restart();
+        Prefs::SetInt("money", 6);
+        if (test.hasJournal) {
+            Step();
+            Kill();
+            for (const char* file : {"save.db", "save.db-wal"})
+                std::filesystem::copy_file(In(file), In(file) + ".kept");
+        }
+        game.reset();
+        const std::string odd = In(test.at);
+        std::ofstream(Outside(odd)) << "the player's notes";
+        std::jthread maker([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const int made =
+                    test.kind == Odd::Pipe ? mkfifo(odd.c_str(), 0600) : link(Outside(odd).c_str(), odd.c_str());
+                if (made == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         });
         for (int start = 0; start < 50; ++start) {
             game.reset();
-            if (isSaveGone) std::filesystem::remove(In("save.db"));
+            if (test.isSaveGone) std::filesystem::remove(In("save.db"));
+            // Put back by a rename, since a copy might meet a pipe and wait for it.
+            for (const char* file : {"save.db", "save.db-wal"}) {
+                if (!test.hasJournal) break;
+                std::filesystem::copy_file(In(file) + ".kept", In(file) + ".back");
+                std::filesystem::rename(In(file) + ".back", In(file));
+            }
             EXPECT_NO_THROW(Restart());
-            EXPECT_EQ(Prefs::GetInt("money"), 5);
+            EXPECT_EQ(Prefs::GetInt("money"), test.isSaveGone ? 5 : 6);
         }
-        isStarting = false;
-        pipes.join();
+        maker.request_stop();
+        maker.join();
 
-        Prefs::SetInt("money", 6);
+        Prefs::SetInt("money", 7);
         Advance(2);
         EXPECT_FALSE(Prefs::IsSaveFailing());
         Restart();
-        EXPECT_EQ(Prefs::GetInt("money"), 6);
-        Prefs::SetInt("money", 5);
+        EXPECT_EQ(Prefs::GetInt("money"), 7);
+        EXPECT_EQ(folder.Read(Outside(odd).substr(folder.Path().size() + 1)), "the player's notes");
+        game.reset();
+        for (const char* file : {"save.db.kept", "save.db-wal.kept"}) std::filesystem::remove(In(file));
+        std::filesystem::remove_all(odd);
         Restart();
     }
 }
