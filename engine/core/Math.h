@@ -33,6 +33,16 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
+    /// Whether the two overlap; rectangles that only touch do not meet.
+    bool Meets(const Rect& other) const {
+        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
+    }
+    /// Whether it lies wholly inside `outer`; it may touch its edges.
+    bool IsWithin(const Rect& outer) const {
+        return min.x >= outer.min.x && min.y >= outer.min.y && Max().x <= outer.Max().x && Max().y <= outer.Max().y;
+    }
+    /// Larger by `by` on every side; smaller for a negative `by`, down to nothing.
+    Rect Grown(float by) const { return {min - by, glm::max(size + 2 * by, 0.0f)}; }
     bool operator==(const Rect&) const = default;
 };
 

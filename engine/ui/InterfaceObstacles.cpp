@@ -50,10 +50,7 @@ void InterfaceObstacles::AddControls(std::vector<Rect>& into) const {
 
 void InterfaceObstacles::AddPainted(const Rect& area, std::vector<Rect>& into) const {
     for (std::size_t i = 0; i < painted.size(); ++i) {
-        const Rect& it = painted[i];
-        const bool meets =
-            it.min.x < area.Max().x && area.min.x < it.Max().x && it.min.y < area.Max().y && area.min.y < it.Max().y;
-        if (meets && paintedBy[i] && paintedBy[i]->IsActiveAndEnabled()) into.push_back(it);
+        if (painted[i].Meets(area) && paintedBy[i] && paintedBy[i]->IsActiveAndEnabled()) into.push_back(painted[i]);
     }
 }
 

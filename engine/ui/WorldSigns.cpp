@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -20,20 +21,9 @@ namespace {
 /// needs before it comes back. The two differ so that no sign flickers at an edge.
 constexpr float Leeway = 4;
 
-bool Meets(const Rect& a, const Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-}
-
 bool MeetsAny(const Rect& area, std::span<const Rect> others) {
-    return std::ranges::any_of(others, [&](const Rect& other) { return Meets(area, other); });
+    return std::ranges::any_of(others, [&](const Rect& other) { return area.Meets(other); });
 }
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-}
-
-Rect Grown(const Rect& area, float by) { return {area.min - by, glm::max(area.size + 2 * by, 0.0f)}; }
 
 }  // namespace
 
@@ -128,7 +118,7 @@ void WorldSigns::PlaceParts(const ScreenProjection& view, float seconds) {
         SignPlacement& placement = part->placement;
         const bool wasShown = placement.pass == pass - 1 && placement.alpha >= 0.5f;
         const std::optional<Rect> area = part->ScreenRect(view);
-        const float target = !area || IsClearOfInterface(Grown(*area, wasShown ? -leeway : leeway)) ? 1 : 0;
+        const float target = !area || IsClearOfInterface(area->Grown(wasShown ? -leeway : leeway)) ? 1 : 0;
         placement.alpha =
             placement.pass == pass - 1 ? MoveTowards(placement.alpha, target, seconds / FadeTime) : target;
         placement.pass = pass;
@@ -176,10 +166,10 @@ bool WorldSigns::IsEntryClear(const Entry& entry) const {
     const float leeway = Leeway * ScreenUnit();
     const SignPlacement& was = entry.label->placement;
     const bool wasShown = was.pass == pass - 1 && was.alpha >= 0.5f;
-    const Rect area = Grown(entry.area, wasShown ? -leeway : leeway);
+    const Rect area = entry.area.Grown(wasShown ? -leeway : leeway);
     if (!entry.label->givesWay) return IsClearOfInterface(area);
     const Rect onScreen{Vec2(0), Vec2(Screen::Size())};
-    return IsWithin(entry.area, onScreen) && IsClear(area, entry.position);
+    return entry.area.IsWithin(onScreen) && IsClear(area, entry.position);
 }
 
 void WorldSigns::ShowParts(std::optional<Vec3> eye) {
@@ -200,12 +190,12 @@ void WorldSigns::SignsNear(Vec3 point, float reach, std::vector<Rect>& areas) co
     const float room = (rules.berth + 2 * Leeway) * ScreenUnit();
     for (const Entry& entry : entries) {
         if (entry.label->placement.pass != pass || !entry.label->givesWay) continue;
-        if (glm::distance(entry.position, point) <= reach) areas.push_back(Grown(entry.area, room));
+        if (glm::distance(entry.position, point) <= reach) areas.push_back(entry.area.Grown(room));
     }
 }
 
 bool WorldSigns::IsClearOfInterface(const Rect& area) const {
-    return !MeetsAny(Grown(area, rules.berth * ScreenUnit()), seen.Painted());
+    return !MeetsAny(area.Grown(rules.berth * ScreenUnit()), seen.Painted());
 }
 
 bool WorldSigns::IsClear(const Rect& area, Vec3 position) const {
@@ -213,10 +203,10 @@ bool WorldSigns::IsClear(const Rect& area, Vec3 position) const {
         const float across = glm::distance(Vec2(position.x, position.z), Vec2(clear.position.x, clear.position.z));
         return position.y > clear.middle && across < clear.ownReach;
     };
-    if (std::ranges::any_of(clears, [&](const Clear& clear) { return !isOwn(clear) && Meets(area, clear.area); })) {
+    if (std::ranges::any_of(clears, [&](const Clear& clear) { return !isOwn(clear) && area.Meets(clear.area); })) {
         return false;
     }
-    const Rect wide = Grown(area, rules.berth * ScreenUnit());
+    const Rect wide = area.Grown(rules.berth * ScreenUnit());
     return !MeetsAny(wide, seen.Painted()) && !MeetsAny(wide, seen.OverTheWorld()) && !MeetsAny(area, shown);
 }
 

@@ -25,17 +25,6 @@ const Register<TransformFollowerManagerKVT, BasicFPKVT> classes;
 
 namespace {
 
-bool Meets(const Rect& a, const Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-}
-
-bool IsWithin(const Rect& inner, const Rect& outer) {
-    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-}
-
-Rect Grown(const Rect& area, float by) { return {area.min - by, area.size + 2 * by}; }
-
 Rect Around(const Rect& a, const Rect& b) {
     const Vec2 min = glm::min(a.min, b.min);
     return {min, glm::max(a.Max(), b.Max()) - min};
@@ -107,12 +96,12 @@ void TransformFollowerManagerKVT::PlaceGroup(std::size_t first, std::size_t end)
     obstacles.assign(1, area);
     for (std::size_t i = first + 1; i < end; ++i) {
         const Rect own = grouped[i]->Rect()->ScreenRect();
-        const Vec2 move = Shortest(Grown(own, berth), obstacles.size(), anywhere).value_or(Vec2(0));
+        const Vec2 move = Shortest(own.Grown(berth), obstacles.size(), anywhere).value_or(Vec2(0));
         Shift(*grouped[i], own.Center(), move);
         obstacles.push_back({own.min + move, own.size});
         area = Around(area, obstacles.back());
     }
-    const std::optional<Vec2> move = MoveClear(Grown(area, berth), *followed);
+    const std::optional<Vec2> move = MoveClear(area.Grown(berth), *followed);
     for (std::size_t i = first; i < end; ++i) {
         if (!move) {
             // Where a finger on it would press a button of the interface, it is better not shown at all.
@@ -144,10 +133,10 @@ std::optional<Vec2> TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 follo
     // The interface's other graphics count only near where it belongs: one that had to go far to keep clear of them
     // had better stand over them.
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    const Rect near = Grown(area, std::max(area.size.x, area.size.y));
+    const Rect near = area.Grown(std::max(area.size.x, area.size.y));
     seen.AddPainted(near, obstacles);
     // One behind the camera, or far to its side, is left where nobody sees it.
-    if (!Meets(area, screen)) return Vec2(0);
+    if (!area.Meets(screen)) return Vec2(0);
 
     const Vec2 nearMin = glm::max(near.min, screen.min);
     const Rect nearOnScreen{nearMin, glm::max(glm::min(near.Max(), screen.Max()) - nearMin, 0.0f)};
@@ -160,8 +149,8 @@ std::optional<Vec2> TransformFollowerManagerKVT::Shortest(const Rect& area, std:
     const std::span<const Rect> inWay(obstacles.data(), count);
     const auto isClear = [&](Vec2 move) {
         const Rect moved{area.min + move, area.size};
-        return IsWithin(moved, bounds) &&
-               std::ranges::none_of(inWay, [&](const Rect& obstacle) { return Meets(moved, obstacle); });
+        return moved.IsWithin(bounds) &&
+               std::ranges::none_of(inWay, [&](const Rect& obstacle) { return moved.Meets(obstacle); });
     };
     if (isClear(Vec2(0))) return Vec2(0);
     // The shortest move that lines it up with an edge of something in the way, or of the bounds, along each axis.
