@@ -25,6 +25,10 @@ const Register<TransformFollowerManagerKVT, BasicFPKVT> classes;
 
 namespace {
 
+/// Pixels. A move that lines an edge up with another's leaves the two a rounding apart or overlapping, which is
+/// touching all the same; counted as meeting, it would send a follower the longer way for a frame.
+constexpr float Hair = 0.01f;
+
 Rect Around(const Rect& a, const Rect& b) {
     const Vec2 min = glm::min(a.min, b.min);
     return {min, glm::max(a.Max(), b.Max()) - min};
@@ -148,7 +152,7 @@ std::optional<Vec2> TransformFollowerManagerKVT::MoveClear(Rect area, Vec3 follo
 std::optional<Vec2> TransformFollowerManagerKVT::Shortest(const Rect& area, std::size_t count, const Rect& bounds) {
     const std::span<const Rect> inWay(obstacles.data(), count);
     const auto isClear = [&](Vec2 move) {
-        const Rect moved{area.min + move, area.size};
+        const Rect moved = Rect{area.min + move, area.size}.Grown(-Hair);
         return moved.IsWithin(bounds) &&
                std::ranges::none_of(inWay, [&](const Rect& obstacle) { return moved.Meets(obstacle); });
     };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -276,24 +277,41 @@ TEST_F(Widgets, AFollowerWithNoPlaceClearOfTheInterfacesButtonsIsNotShown) {
     EXPECT_EQ(rect->AnchoredPosition(), Vec2(9999));
 }
 
-TEST_F(Widgets, ASlotsButtonsKeepTheirOrderAndMoveTogetherOverAWholeTurnOfTheView) {
-    const auto slot = Slot();
-    const auto sell = slot->Find("Buttons/Sell");
-    const auto merge = slot->Find("Buttons/Merge");
-    sell->GetComponent<BasicFPKVT>()->Follower();
-    merge->GetComponent<BasicFPKVT>()->Follower();
-    int seen = 0;
-    for (float heading = 0; heading < 360; heading += 10) {
-        LookAtSlotFrom(heading);
+TEST_F(Widgets, ASlotsButtonsKeepTheirOrderAndStayByTheSlotInEveryFrameOfASlowTurn) {
+    for (const float perFrame : {0.25f, 1.5f}) {
+        const auto slot = Slot();
+        const auto sell = slot->Find("Buttons/Sell");
+        const auto merge = slot->Find("Buttons/Merge");
+        sell->GetComponent<BasicFPKVT>()->Follower();
+        merge->GetComponent<BasicFPKVT>()->Follower();
         Advance(0.2);
-        const Rect below = ScreenRectOf(sell);
-        const Rect above = ScreenRectOf(merge);
-        if (below.min.x > 9000) continue;
-        ++seen;
-        EXPECT_NEAR(above.min.x, below.min.x, 0.01) << "at " << heading;
-        EXPECT_NEAR(above.min.y, below.Max().y + 16, 0.01) << "a berth apart, at " << heading;
+        const auto camera = eye->GetComponent<Camera>();
+        // Where Sell stands from the point that it follows, frame by frame.
+        std::vector<Vec2> offsets;
+        for (float heading = 0; heading < 360; heading += perFrame) {
+            LookAtSlotFrom(heading);
+            Step();
+            const Rect below = ScreenRectOf(sell);
+            const Rect above = ScreenRectOf(merge);
+            ASSERT_LT(below.min.x, 9000) << "none is hidden, at " << heading;
+            EXPECT_NEAR(above.min.x, below.min.x, 0.01) << "at " << heading;
+            EXPECT_NEAR(above.min.y, below.Max().y + 16, 0.01) << "a berth apart, at " << heading;
+            offsets.push_back(below.min - Vec2(camera->WorldToScreen(Vec3(0, 1.3f, 0))));
+        }
+        int jumps = 0;
+        for (std::size_t i = 1; i < offsets.size(); ++i) {
+            // Over its point, Sell's left edge is 84 right of it and its middle level with it; it may step aside for
+            // the labels over the slot, but not far.
+            EXPECT_LT(glm::distance(offsets[i], Vec2(84, -42)), 90) << "by the slot, at " << i * perFrame;
+            if (glm::distance(offsets[i], offsets[i - 1]) < 10) continue;
+            ++jumps;
+            const bool isBack = i + 1 < offsets.size() && glm::distance(offsets[i + 1], offsets[i - 1]) < 1;
+            EXPECT_FALSE(isBack) << "out of place for one frame, at " << i * perFrame << " degrees a turn of "
+                                 << perFrame;
+        }
+        EXPECT_LE(jumps, 2) << "only as the labels stop standing in the way, at " << perFrame;
+        Restart();
     }
-    EXPECT_EQ(seen, 36) << "none is hidden";
 }
 
 TEST_F(Widgets, FollowersStandInTheFrameOneComesWhereTheyStay) {
