@@ -144,10 +144,14 @@ void Label::OnParentChanged(Keep /*kept*/) {
 void Label::StandInWorld(bool value) {
     if (std::exchange(isInWorld, value) == value) return;
     Interface& interface = Use<Interface>();
-    if (!value) return void(std::erase(interface.worldLabels, this));
+    if (!value) {
+        std::erase(interface.worldLabels, this);
+        interface.worldSigns.Went(*this);
+        return;
+    }
     interface.worldLabels.push_back(this);
     // Before it is drawn, lest it flash over what it is to keep off.
-    interface.worldSigns.PlaceSoon();
+    interface.worldSigns.Came(*this);
 }
 
 const TextLayout& Label::LaidOut() const {

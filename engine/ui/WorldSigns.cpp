@@ -35,10 +35,11 @@ float WorldSigns::ScreenUnit() const {
 
 void WorldSigns::Place(const Interface& interface) {
     const double now = Time::RealNow();
-    const bool isDue = std::exchange(isCalledFor, false) || rules.placesPerSecond <= 0 ||
+    const bool isDue = std::exchange(isCalledFor, false) || !comers.empty() || rules.placesPerSecond <= 0 ||
                        now - placedAt >= 1 / rules.placesPerSecond - 1e-4;
     if (!isDue) return;
 
+    comers.clear();
     ++pass;
     const float seconds = pass == 1 ? 0 : static_cast<float>(now - placedAt);
     placedAt = now;

@@ -40,10 +40,14 @@ public:
     static constexpr float FadeTime = 0.15f;
 
     /// Sets the `placement` of every label for the main camera, as often as the rules ask, and at once when a label
-    /// has come. The interface is looked at anew each time.
+    /// or an icon has come. The interface is looked at anew each time.
     void Place(const Interface& interface);
-    /// Has the next `Place` place them, due or not: a label has come.
+    /// Has the next `Place` place them, due or not: an icon has come.
     void PlaceSoon() { isCalledFor = true; }
+    /// Has the next `Place` place them if the label still stands in the world then. A pooled label of a screen comes
+    /// into the world for a moment, where the pool parks it, and leaves again in the same frame.
+    void Came(Label& label) { comers.push_back(&label); }
+    void Went(Label& label) { std::erase(comers, &label); }
 
     /// The interface as it was when they were last placed.
     const InterfaceObstacles& Obstacles() const { return seen; }
@@ -96,6 +100,7 @@ private:
     std::vector<Entry> entries;
     std::vector<Group> groups;
     std::vector<Rect> shown;
+    std::vector<Label*> comers;  ///< Since they were last placed.
     std::int64_t pass = 0;
     bool isCalledFor = false;
     double placedAt = 0;  ///< Real time.

@@ -185,6 +185,36 @@ TEST_F(WorldSignsTest, TheLabelsOverWhereThePlayerStandsAreThePlayersOwnAndStayR
     EXPECT_EQ(AlphaOf(world->Find("Beside/Name")), 0) << "beyond its reach";
 }
 
+TEST_F(WorldSignsTest, OnlyALabelThatComesIntoTheWorldIsPlacedOffTheBeat) {
+    const auto world =
+        MakeWorld(R"("Sign": {"position": [0, 0, 10], "components": {"Label": {"text": "Locked", "size": 0.5}}})");
+    const auto screen = MakeCanvas(R"("List": {"components": {"RectTransform": {}}})")->Find("List");
+    const auto placed = [&] { return world->Find("Sign")->GetComponent<Label>()->placement.pass; };
+    // Placed 30 times a second at 60 frames: on to a frame that places them, after which one does not.
+    const auto toBeat = [&] {
+        const auto was = placed();
+        Step();
+        if (placed() == was) Step();
+    };
+    Settle();
+
+    toBeat();
+    const auto beat = placed();
+    // As a pool hands out an item of a list: switched on where it is parked, in the world, then moved to its screen.
+    const auto item = Make(R"({"children": {"Title": {"components": {"Label": {"text": "Gold"}}}}})");
+    item->SetParent(screen);
+    Step();
+    EXPECT_EQ(placed(), beat) << "for a label of a screen";
+
+    toBeat();
+    const auto offBeat = placed();
+    const auto comes =
+        Make(R"({"position": [0, 2, 10], "components": {"Label": {"text": "+7 minutes", "size": 0.5}}})");
+    Step();
+    EXPECT_EQ(placed(), offBeat + 1) << "at once, for a label that comes into the world";
+    EXPECT_EQ(comes->GetComponent<Label>()->placement.pass, placed());
+}
+
 TEST_F(WorldSignsTest, NoLabelLooksTallerThanALargeCaptionOfTheInterface) {
     const auto world = MakeWorld(R"(
         "Huge": {"position": [0, 0, 10], "components": {"Label": {"text": "Locked", "size": 3, "billboard": true}}},
