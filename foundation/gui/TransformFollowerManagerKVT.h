@@ -21,7 +21,8 @@ public:
 
     static void Describe(engine::Fields<TransformFollowerManagerKVT>& fields);
 
-    /// A follower from the pool, already where it is to stand.
+    /// A follower from the pool, over its point. The manager's late hook, after the camera's and the game's, puts it
+    /// out of the way with the others, so that it stands in its first frame where it stays.
     template <class T>
     engine::Ref<T> SpawnControlPositionUI(const engine::Ref<T>& prefab, engine::Ref<engine::SceneObject> target) {
         return SpawnFollower(prefab, target).template As<T>();

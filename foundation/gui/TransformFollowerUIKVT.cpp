@@ -49,8 +49,7 @@ TransformFollowerUIKVT& TransformFollowerUIKVT::ResetTransform() {
 }
 
 TransformFollowerUIKVT& TransformFollowerUIKVT::ResetPos() {
-    // All of them, for it may stand in the way of another, or another in its way.
-    TransformFollowerManagerKVT::Ins()->PlaceFollowers();
+    Follow();
     return *this;
 }
 

@@ -22,7 +22,7 @@ public:
     TransformFollowerUIKVT& SetParent(engine::Ref<engine::RectTransform> value);
     /// Unturned and unscaled.
     TransformFollowerUIKVT& ResetTransform();
-    /// Puts it where it is to stand in this frame, with the others in the way of which it may be.
+    /// Puts it over its point. The manager puts it out of the way after the camera has moved, before it is drawn.
     TransformFollowerUIKVT& ResetPos();
 
     /// Where it belongs now; (100, 100) once its target is gone.

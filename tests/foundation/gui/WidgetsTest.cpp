@@ -46,15 +46,23 @@ struct LetterTabs : GroupGUIKVT<char> {
     std::string story;
 };
 
-/// Has the point show its follower in the middle of a frame, as a slot that gets a twin shows Merge.
-struct ShowsInUpdate : Component {
+/// Has the point show its follower in the middle of a frame: as a slot that gets a twin shows Merge, or, after
+/// movement, as the player steps into the trigger of a button.
+struct ShowsFollower : Component {
     void OnUpdate() override {
+        if (!afterMovement) Show();
+    }
+    void OnLateUpdate() override {
+        if (afterMovement) Show();
+    }
+    void Show() {
         if (point) std::exchange(point, {})->Follower();
     }
     Ref<BasicFPKVT> point;
+    bool afterMovement = false;
 };
 
-const Register<LetterView, LetterList, EntryView, EntryList, LetterTab, LetterTabs, ShowsInUpdate> classes;
+const Register<LetterView, LetterList, EntryView, EntryList, LetterTab, LetterTabs, ShowsFollower> classes;
 
 class Widgets : public EngineTest {
 protected:
@@ -315,19 +323,24 @@ TEST_F(Widgets, ASlotsButtonsKeepTheirOrderAndStayByTheSlotInEveryFrameOfASlowTu
 }
 
 TEST_F(Widgets, FollowersStandInTheFrameOneComesWhereTheyStay) {
-    const auto slot = Slot();
-    const auto sell = slot->Find("Buttons/Sell");
-    const auto merge = slot->Find("Buttons/Merge");
-    sell->GetComponent<BasicFPKVT>()->Follower();
-    Advance(0.2);
+    for (const bool afterMovement : {false, true}) {
+        const auto slot = Slot();
+        const auto sell = slot->Find("Buttons/Sell");
+        const auto merge = slot->Find("Buttons/Merge");
+        sell->GetComponent<BasicFPKVT>()->Follower();
+        Advance(0.2);
 
-    Add<ShowsInUpdate>()->point = merge->GetComponent<BasicFPKVT>();
-    Step();
-    const Vec2 sellThen = ScreenRectOf(sell).min;
-    const Vec2 mergeThen = ScreenRectOf(merge).min;
-    Step(3);
-    EXPECT_EQ(ScreenRectOf(merge).min, mergeThen);
-    EXPECT_EQ(ScreenRectOf(sell).min, sellThen);
+        const auto shows = Add<ShowsFollower>();
+        shows->point = merge->GetComponent<BasicFPKVT>();
+        shows->afterMovement = afterMovement;
+        Step();
+        const Vec2 sellThen = ScreenRectOf(sell).min;
+        const Vec2 mergeThen = ScreenRectOf(merge).min;
+        Step(3);
+        EXPECT_EQ(ScreenRectOf(merge).min, mergeThen) << "after movement: " << afterMovement;
+        EXPECT_EQ(ScreenRectOf(sell).min, sellThen) << "after movement: " << afterMovement;
+        Restart();
+    }
 }
 
 std::string Pager(int pages) {
