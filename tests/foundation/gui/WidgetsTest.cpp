@@ -285,6 +285,28 @@ TEST_F(Widgets, AFollowerWithNoPlaceClearOfTheInterfacesButtonsIsNotShown) {
     EXPECT_EQ(rect->AnchoredPosition(), Vec2(9999));
 }
 
+TEST_F(Widgets, AFollowerKeepsOffTheInterfacesGraphicsNearItButDoesNotGoFarForThem) {
+    // The follower is 50 square, its middle 180 right of the middle of the screen.
+    struct Case {
+        Vec2 size, position;
+        Vec2 stands;
+    };
+    for (const auto& [size, position, stands] : {
+             Case{{60, 20}, {180, -30}, {180, 5}},  // a hint that covers its lower edge: up by the overlap
+             Case{{400, 400}, {180, 0}, {180, 0}},  // a panel that it would have to go far to clear: over it
+         }) {
+        const auto point = FollowedPoint();
+        const auto rect = point->GetComponent<BasicFPKVT>()->Follower()->GetComponent<RectTransform>();
+        Make(fmt::format(R"({{"components": {{"Canvas": {{"sortOrder": -1}}}}, "children": {{"Hint": {{
+            "components": {{"RectTransform": {{"size": [{}, {}], "position": [{}, {}]}}, "Image": {{"raycastTarget": false}}}}}}}}}})",
+                         size.x, size.y, position.x, position.y));
+        Step(2);
+        EXPECT_NEAR(rect->AnchoredPosition().x, stands.x, 0.02) << "beside " << size.x;
+        EXPECT_NEAR(rect->AnchoredPosition().y, stands.y, 0.02) << "beside " << size.x;
+        Restart();
+    }
+}
+
 TEST_F(Widgets, ASlotsButtonsKeepTheirOrderAndStayByTheSlotInEveryFrameOfASlowTurn) {
     for (const float perFrame : {0.25f, 1.5f}) {
         const auto slot = Slot();
