@@ -72,7 +72,7 @@ Quat TPSCameraTargetKVT::Trail(Quat rotation, Quat goal, float seconds) const {
     // rate a steady drag trails by its speed over `rate` below, and so it does at every rate: the pivot closes its gap
     // as x' = rate (goal - x), solved over the frame with the goal taken to move evenly, as a drag moves it.
     constexpr float TunedRate = 60;
-    if (seconds <= 0) return rotation;
+    if (seconds <= 0 || rotateSpeed <= 0) return rotation;
     if (rotateSpeed >= TunedRate) return goal;
     const float rate = TunedRate * rotateSpeed / (TunedRate - rotateSpeed);
     const float kept = std::exp(-rate * seconds);

@@ -28,6 +28,8 @@ public:
     void UpdateRotateStrength(float percent);
     /// A drag in pixels.
     void UpdateInput(engine::Vec2 delta);
+    /// Degrees a pixel of drag turns it, now.
+    float RotateStrength() const { return rotateStrength; }
 
     void OnCreate() override;
     void OnLateUpdate() override;

@@ -120,6 +120,7 @@ void SightFader::Describe(Fields<SightFader>& fields) {
     fields.Add("radius", &SightFader::radius).Add("lensReach", &SightFader::lensReach);
     fields.Add("clearance", &SightFader::clearance).Add("head", &SightFader::head);
     fields.Add("headReach", &SightFader::headReach).Add("holdSeconds", &SightFader::holdSeconds);
+    fields.Add("headSlack", &SightFader::headSlack);
 }
 
 void SightFader::OnLateUpdate() {
@@ -158,8 +159,7 @@ void SightFader::OnLateUpdate() {
 bool SightFader::IsNearHead(Vec3 eye) {
     if (!head) return false;
     // It comes back only a little farther out than it fades, so that a camera resting about there does not flicker.
-    constexpr float HeadSlack = 0.3f;
-    const bool isNear = glm::distance(eye, head->Position()) < headReach + (isNearHead ? HeadSlack : 0);
+    const bool isNear = glm::distance(eye, head->Position()) < headReach + (isNearHead ? headSlack : 0);
     const double now = Time::RealNow();
     if (isNear != isNearHead && now - nearHeadChanged >= holdSeconds) {
         isNearHead = isNear;

@@ -88,6 +88,7 @@ private:
     float clearance = 0.6f;  ///< Kept free at the body's end, so that what the target touches does not fade.
     Ref<SceneObject> head;   ///< Of the target; without one, the target never fades.
     float headReach = 0;     ///< From the camera to the head.
+    float headSlack = 0.3f;  ///< How much farther off than `headReach` the camera must be for the target to come back.
     float holdSeconds = 0;   ///< Real seconds.
     bool isNearHead = false;
     double nearHeadChanged = -1e9;  ///< Real time.

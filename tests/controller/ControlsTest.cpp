@@ -152,6 +152,15 @@ TEST_F(ControlsTest, ThePivotTrailsASteadyDragByTheSameAngleAtEveryRate) {
     }
 }
 
+TEST_F(ControlsTest, APivotWithNoSpeedStaysPut) {
+    const auto root = Make(R"({"children": {"Head": {},
+        "Pivot": {"components": {"TPSCameraTargetKVT": {"followPoint": "@Head", "rotateSpeed": 0}}}}})");
+    const auto pivot = root->GetComponentInChildren<TPSCameraTargetKVT>();
+    UITouchPanelKVT::OnChangeInput.Raise({100, 0});
+    Step(5);
+    EXPECT_EQ(pivot->Object().Rotation(), Quat());
+}
+
 TEST_F(ControlsTest, ABodyTurnsSmoothlyButNotWhileItIsTweened) {
     const auto body = Add<CharacterRotatorKVT>();
     const auto yaw = [&] { return body->Object().EulerAngles().y; };

@@ -27,12 +27,11 @@ namespace {
 using namespace engine;
 using namespace playtest;
 
-constexpr float FastMove = 10;           ///< Metres a second, towards the pivot or away from it.
-constexpr float FastTurn = 120;          ///< Degrees a second of the view, beyond what the pivot turned.
-constexpr double QuickToggle = 0.5;      ///< Seconds between the player's fade beginning and ending, or back.
-constexpr float Teleport = 1.5f;         ///< Metres that the head moves in one frame only when it is put somewhere.
-constexpr double AfterTeleport = 0.5;    ///< Seconds after a teleport whose camera is not counted.
-constexpr float DegreesPerPixel = 0.3f;  ///< Of a drag, at the pivot's usual sensitivity.
+constexpr float FastMove = 10;         ///< Metres a second, towards the pivot or away from it.
+constexpr float FastTurn = 120;        ///< Degrees a second of the view, beyond what the pivot turned.
+constexpr double QuickToggle = 0.5;    ///< Seconds between the player's fade beginning and ending, or back.
+constexpr float Teleport = 1.5f;       ///< Metres that the head moves in one frame only when it is put somewhere.
+constexpr double AfterTeleport = 0.5;  ///< Seconds after a teleport whose camera is not counted.
 
 /// The angle of the rotation that turns one into the other, in degrees.
 float DegreesApart(Quat a, Quat b) { return glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(a, b))))); }
@@ -89,7 +88,7 @@ public:
         constexpr float Most = 90;
         for (float left = degrees; std::abs(left) > 0.5f; left -= std::clamp(left, -Most, Most)) {
             const int frames = FramesIn(Seconds);
-            const float pixels = std::clamp(left, -Most, Most) / DegreesPerPixel * static_cast<float>(frames) /
+            const float pixels = std::clamp(left, -Most, Most) / Pivot().RotateStrength() * static_cast<float>(frames) /
                                  static_cast<float>(frames - 1);
             const float from = static_cast<float>(options.size.x) * (pixels > 0 ? 0.6f : 0.95f);
             const float y = static_cast<float>(options.size.y) * 0.55f;
