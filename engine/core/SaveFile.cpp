@@ -66,17 +66,25 @@ bool HasEmptyJournal(const std::string& file) {
     return journal.Kind() == FileKind::Missing || (journal.IsOpen() && journal.Size() == 0);
 }
 
+/// A plain file with more than one link.
+bool IsLinkedFile(const std::string& name) {
+    struct stat facts{};
+    return lstat(name.c_str(), &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_nlink > 1;
+}
+
 /// Leaves at `name` nothing, or a plain file of the folder's own, which SQLite may open and write. Anything else (a
 /// folder, a pipe, a device, a link) holds nothing of the save, but would hang or stop SQLite, or have it write
 /// elsewhere: it is set aside. A plain file with a second link may still be the save's own, as in a backup made of
 /// links: what it holds is kept in a file of its own, put in its place, so that nothing is written through the link.
 /// False, with a warning of why, if it cannot be done.
 bool MakeOwn(const std::string& name) {
+    // One left by a game killed between the copy below and its rename holds nothing that the file does not.
+    const std::string own = name + ".own";
+    std::error_code error;
+    fs::remove(own, error);
     struct stat facts{};
     if (lstat(name.c_str(), &facts) != 0 || (S_ISREG(facts.st_mode) && facts.st_nlink == 1)) return true;
-    std::error_code error;
     if (S_ISREG(facts.st_mode)) {
-        const std::string own = FreeNumberedName(name + ".own-");
         error = CopyToNewFile(name, own);
         if (!error) fs::rename(own, name, error);
         if (!error) {
@@ -149,7 +157,12 @@ SavedValues SaveFile::Load() {
     // The save's other files are only ever plain files of its own, which SQLite or a rename may write.
     const std::string replacement = ReplacementOf(path);
     for (const std::string& file : {replacement, goodCopy, ReplacementOf(goodCopy)}) MakeOwn(file);
-    if (const auto trouble = SideFileNotOwn(ReplacementOf(goodCopy))) throw CannotRead(*trouble);
+    // The save itself with a second link, as in a backup made of links, is written in a copy of its own; anything
+    // else odd in its place is set aside as damaged, below.
+    if (IsLinkedFile(path)) MakeOwn(path);
+    // The good copy's scratch files hold nothing that is needed: without them the copy is only not refreshed.
+    const bool canKeepGoodCopy = !SideFileNotOwn(ReplacementOf(goodCopy));
+    if (!canKeepGoodCopy) Log::Warning("The copy that a damaged save would be replaced with is not brought up to date");
     // A recovery that was cut short has set the damaged file aside, and not yet put its replacement there.
     std::error_code ignored;
     if (!Exists(path)) fs::rename(replacement, path, ignored);
@@ -158,7 +171,7 @@ SavedValues SaveFile::Load() {
     SavedValues values;
     if (Exists(path) && ReadOwn(path, values) == Outcome::Damaged) return Recover("damaged");
     // A save that holds nothing, as after a start from nothing, never takes the place of one that holds progress.
-    if (Connect() && !values.empty()) KeepGoodCopy();
+    if (Connect() && !values.empty() && canKeepGoodCopy) KeepGoodCopy();
     return values;
 }
 

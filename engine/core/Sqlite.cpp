@@ -26,6 +26,8 @@ bool IsCompanionFile(std::string_view name) {
 /// folder. So SQLite's own opening waits for nothing, and lets through only what is sure to be of the save.
 int OpenPlainOnly(const char* name, int flags, int mode) {
     const int handle = open(name, flags | O_NONBLOCK, static_cast<mode_t>(mode));
+    // A folder opened to be written is refused by the system itself.
+    if (handle < 0 && errno == EISDIR) ++refusals;
     if (handle < 0) return handle;
     struct stat facts{};
     const bool isPlain = fstat(handle, &facts) == 0 && S_ISREG(facts.st_mode);

@@ -341,14 +341,19 @@ TEST_F(Saves, TheSavesOwnFilesWithASecondLinkKeepWhatTheyHoldAndNeverWriteThroug
     Step();
     Kill();
     ASSERT_EQ(FoldedBack("money"), 5) << "the journal alone holds 6";
+    const std::string file = backUp("save.db");
     const std::string journal = backUp("save.db-wal");
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 6);
     Prefs::SetInt("money", 7);
     Advance(2);
+    // As a game killed between breaking a link and putting the copy in place leaves it.
+    folder.Write("save.db-wal.own", "a stale copy");
     Restart();
     EXPECT_EQ(Prefs::GetInt("money"), 7);
+    EXPECT_TRUE(isUntouched("save.db", file));
     EXPECT_TRUE(isUntouched("save.db-wal", journal));
+    EXPECT_FALSE(std::filesystem::exists(In("save.db-wal.own")));
 
     // A recovery cut short leaves its replacement, and the good copy is rewritten at each start.
     game.reset();
