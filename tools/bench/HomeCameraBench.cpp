@@ -1,7 +1,8 @@
 // How the home camera behaves where a late game is spent: a walk through a full house of the largest zorblets, played
 // at 30, 60 and 144 frames a second, measured frame by frame. Each figure is the worst of the three rates.
 // With BENCH_SHOTS set to a folder, what the player sees is written there every half second of the walk; with
-// BENCH_CAMERA_RATES set, the figures of each rate go to standard error.
+// BENCH_CAMERA_RATES set, the figures of each rate go to standard error, with what the walk was doing where the camera
+// came nearest to the head.
 // Its file sorts after the game's benchmarks, so that the start is still timed first, with the process.
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,7 @@ struct Figures {
     int pullOuts = 0;
     int unaskedTurns = 0;
     float nearestHead = 1e9f;
+    std::string nearestWhere;  ///< What the walk was doing there.
     int fadeToggles = 0;
     int quickFadeToggles = 0;
 };
@@ -66,6 +68,9 @@ public:
         std::istringstream lines(script);
         if (!RunScript(*this, lines, "camera walk")) throw std::runtime_error("the camera walk's script failed");
     }
+
+    /// Says what the walk does from now on, for the figures to tell where they came from.
+    void Doing(std::string what) { doing = std::move(what); }
 
     /// Whether the frames from now on count.
     void SetCounting(bool counts) {
@@ -163,12 +168,16 @@ private:
         figures.pullIns += speed < -FastMove;
         figures.pullOuts += speed > FastMove;
         figures.unaskedTurns += DegreesApart(before.inPivot, now.inPivot) / seconds > FastTurn;
-        figures.nearestHead = std::min(figures.nearestHead, glm::distance(now.camera, now.head));
+        if (const float head = glm::distance(now.camera, now.head); head < figures.nearestHead) {
+            figures.nearestHead = head;
+            figures.nearestWhere = fmt::format("{} at {:.1f} s", doing, time);
+        }
     }
 
     std::optional<std::string> shots =
         std::getenv("BENCH_SHOTS") ? std::optional<std::string>(std::getenv("BENCH_SHOTS")) : std::nullopt;
     bool isCounting = false;
+    std::string doing;
     std::optional<Pose> last;
     Figures figures;
     int frames = 0;
@@ -180,6 +189,7 @@ private:
 /// Presses against the right-hand wall of a house that has no zorblets yet, looking in, and walks along it both ways.
 void WalkTheEmptyWall(HouseWalk& walk) {
     const SceneObject& slot = ObjectAt("@home/Slot1");
+    walk.Doing("the empty house's wall");
     walk.Run("goto @home/Slot1/MovePoint\nwait 0.3");
     walk.Face(slot.Forward());
     walk.Push(-slot.Forward(), 1, 0.8);
@@ -192,16 +202,20 @@ void WalkTheEmptyWall(HouseWalk& walk) {
 /// asked, turns the view a whole way round there, and comes out.
 void VisitSlot(HouseWalk& walk, const std::string& path, bool turnsRound) {
     const SceneObject& slot = ObjectAt(path);
+    walk.Doing(path + ", on the way");
     walk.Run(fmt::format("goto {}/MovePoint\nwait 0.3", path));
     walk.Face(-slot.Forward());
+    walk.Doing(path + ", onto the pedestal");
     for (int step = 0; step < 5; ++step) {
         walk.Push(-slot.Forward(), 0.4f, 0.1);
         walk.Run("wait 0.35");
     }
+    walk.Doing(path + ", backing in");
     walk.Run(fmt::format("goto {}/MovePoint\nwait 0.3", path));
     walk.Face(slot.Forward());
     walk.Push(-slot.Forward(), 0.8f, 0.3);
     walk.Run("wait 0.8");
+    walk.Doing(path + ", turning the view");
     if (turnsRound) {
         for (int quarter = 0; quarter < 4; ++quarter) walk.Turn(90);
     }
@@ -250,7 +264,10 @@ std::map<std::string, double> Printed(const Figures& walked) {
 void CameraWalk(benchmark::State& state) {
     while (state.KeepRunning()) {
         for (bool isFirst = true; const int rate : {30, 60, 144}) {
-            for (const auto& [name, figure] : Printed(Walk(rate))) {
+            const Figures walked = Walk(rate);
+            if (std::getenv("BENCH_CAMERA_RATES"))
+                fmt::print(stderr, "nearest_head_{}fps: {}\n", rate, walked.nearestWhere);
+            for (const auto& [name, figure] : Printed(walked)) {
                 if (std::getenv("BENCH_CAMERA_RATES")) fmt::print(stderr, "{}_{}fps {:.3f}\n", name, rate, figure);
                 const double worst = state.counters[name];
                 const bool isNearer = name.ends_with("_m");
