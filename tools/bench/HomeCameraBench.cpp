@@ -103,16 +103,17 @@ public:
     }
 
     /// Holds the joystick pushed that far, as a share of its reach, so that the player walks that way in the world,
-    /// and steers again as the camera turns.
+    /// and steers again as the camera turns. Each touch takes a frame of its own, which counts towards the time held,
+    /// so that the player walks as far at every rate.
     void Push(Vec3 direction, float share, double seconds) {
-        constexpr double Steer = 0.1;
+        const int held = FramesIn(seconds), steer = FramesIn(0.1);
         const Vec2 stick = Vec2(options.size) * Vec2{0.25f, 0.35f};
-        std::string script = fmt::format("finger 1 down {} {}\n", stick.x, stick.y);
-        Run(script);
-        for (double held = 0; held < seconds; held += Steer) {
+        Run(fmt::format("finger 1 down {} {}", stick.x, stick.y));
+        for (int frame = 0; frame < held; frame += steer) {
             const Vec3 onScreen = AngleAxis(-ObjectAt("Game/Camera").EulerAngles().y, axis::Up) * direction;
             const Vec2 to = stick + Vec2{onScreen.x, onScreen.z} * (share * 0.15f * static_cast<float>(options.size.y));
-            Run(fmt::format("finger 1 move {} {}\nwait {}", to.x, to.y, std::min(Steer, seconds - held)));
+            Run(fmt::format("finger 1 move {} {}", to.x, to.y));
+            Step(std::min(steer, held - frame) - 1);
         }
         Run("finger 1 up");
     }
