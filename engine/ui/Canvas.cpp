@@ -27,6 +27,7 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Add("mode", &Canvas::mode).Add("sortOrder", &Canvas::sortOrder).Add("followsWorld", &Canvas::followsWorld);
     fields.Add("camera", &Canvas::camera).Add("planeDistance", &Canvas::planeDistance);
     fields.Add("billboard", &Canvas::billboard).Add("fadeNear", &Canvas::fadeNear).Add("fadeFar", &Canvas::fadeFar);
+    fields.Add("goneWithin", &Canvas::goneWithin);
 }
 
 RenderMode Canvas::Mode() const {

@@ -65,6 +65,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Add("richText", &Label::richText).Add("shadow", &Label::shadow);
     fields.Add("outline", &Label::outline).Add("outlineColor", &Label::outlineColor);
     fields.Add("billboard", &Label::billboard).Add("fadeNear", &Label::fadeNear).Add("fadeFar", &Label::fadeFar);
+    fields.Add("goneWithin", &Label::goneWithin);
     fields.Add("givesWay", &Label::givesWay);
     fields.Method("SetText", &Label::SetText);
 }

@@ -9,17 +9,16 @@ namespace engine {
 struct WorldSign {
     /// How much of it shows at that distance from the camera.
     float Fade(float distance) const {
-        // Right before the camera it would fill the screen.
-        constexpr float GoneWithin = 5;
-        constexpr float WholeFrom = 6.5f;
-        const float near = (distance - GoneWithin) / (WholeFrom - GoneWithin);
+        constexpr float Coming = 1.5f;  ///< Metres over which it comes, out from `goneWithin`.
+        const float near = (distance - goneWithin) / Coming;
         const float far = (fadeFar - distance) / std::max(fadeFar - fadeNear, 0.001f);
         return std::clamp(near, 0.0f, 1.0f) * std::clamp(far, 0.0f, 1.0f) * seeThrough;
     }
 
     bool billboard = false;  ///< Drawn facing the camera, however its object is turned.
-    float fadeNear = 30;     ///< Whole from a few steps before the camera up to this distance,
+    float fadeNear = 30;     ///< Whole from a step past `goneWithin` up to this distance,
     float fadeFar = 40;      ///< and gone from this one on.
+    float goneWithin = 5;    ///< Of the camera, where it would fill much of the picture unless it is kept small.
     float seeThrough = 1;    ///< Less while what it stands on is seen through, as a prop in the camera's way is.
 };
 

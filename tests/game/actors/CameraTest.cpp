@@ -71,8 +71,8 @@ float GapToModel(const WorkerKVT& worker, Vec3 point) {
 float PitchOf(const SceneObject& eye) { return glm::degrees(std::asin(-eye.Forward().y)); }
 
 // The biggest zorblets stand in every slot, and the player backs up to each of them in turn: the camera, which wants to
-// be 9 behind, goes into the zorblet and past it, and everything of it near the lens fades, so that the player sees
-// past. Only the walls move the camera: it keeps off the player's head, no steeper than a drag can tilt it.
+// be 9 behind, goes into the zorblet and past it, and everything of it near the lens fades but its name, so that the
+// player sees past. Only the walls move the camera: it keeps off the player's head, no steeper than a drag can tilt it.
 TEST_F(Camera3rd, SeesPastTheZorbletsOfAFullHouse) {
     Boot();
     PlayerHouse()->UnlockSlot(100);
@@ -100,6 +100,9 @@ TEST_F(Camera3rd, SeesPastTheZorbletsOfAFullHouse) {
         for (const Ref<WorkerSlotKVT>& other : stocked) {
             if (!other->Worker() || GapToModel(*other->Worker(), eye) > 1) continue;
             EXPECT_FLOAT_EQ(other->Worker()->GetComponent<Fadeable>()->Opacity(), 0.05f) << other->Object().Path();
+            // However near the camera, it keeps its name.
+            const auto name = other->Worker()->inforBar->Object().Find("Name")->GetComponent<Label>();
+            EXPECT_FLOAT_EQ(name->Fade(glm::distance(eye, name->Object().Position())), 1) << other->Object().Path();
             ++seenThrough;
         }
         EXPECT_LE(PitchOf(Camera::Main()->Object()), pivot->MaxAngleX() + 0.1f);
