@@ -104,12 +104,14 @@ InterfaceDrawing::Sign& InterfaceDrawing::AddSign(float alpha, bool billboard) {
 void InterfaceDrawing::Sign::DrawTransparent(const View& view) {
     const SceneObject& object = canvas ? canvas->Object() : label->Object();
     const SceneObject& root = canvas ? canvas->Root().Object() : object;
-    const float scale = canvas ? 1 : PlacementFor(view, *label).scale;
+    const SignPlacement placement = canvas ? SignPlacement{} : PlacementFor(view, *label);
+    const float scale = placement.scale;
     Viewing viewing{.pixelsPerWorldUnit = PixelsPerWorldUnit(view, root.Position()) * scale, .isInWorld = true};
-    // Turned to face the camera, and shrunk, about its own place.
+    // Turned to face the camera about its own place, and shrunk with its sign.
     const Quat turn = billboard ? view.rotation * glm::conjugate(root.Rotation()) : Quat();
     if (billboard || scale != 1) {
-        viewing.turn = Compose(root.Position() - scale * (turn * root.Position()), turn, Vec3(scale));
+        const Vec3 place = root.Position();
+        viewing.turn = Compose(placement.Shrunk(place) - scale * (turn * place), turn, Vec3(scale));
     }
     Surroundings around = Surroundings::Of(object);
     around.alpha *= alpha;

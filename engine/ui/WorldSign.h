@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 /// How a label or a canvas shows itself when it stands in the world.
@@ -24,8 +26,12 @@ struct WorldSign {
 
 /// How a label in the world gives way to what matters more, as `WorldSigns` worked it out for the main camera.
 struct SignPlacement {
+    /// Where a point of the label's drawing ends up once it is shrunk.
+    Vec3 Shrunk(Vec3 point) const { return about + (point - about) * scale; }
+
     float alpha = 1;        ///< Less while it gives way.
-    float scale = 1;        ///< Less where it would look too tall.
+    float scale = 1;        ///< Less where it would look too tall,
+    Vec3 about{0};          ///< about the foot of its sign, so that the lines of one sign keep together.
     std::int64_t pass = 0;  ///< When it was last placed.
 };
 

@@ -49,7 +49,7 @@ void WorldSigns::Place(const Interface& interface) {
         const ScreenProjection view(*camera);
         FindClearances(view);
         FindSigns(interface, *camera, view);
-        GiveWay(seconds);
+        GiveWay(view, seconds);
         PlaceParts(view, seconds);
     } else {
         entries.clear();
@@ -102,14 +102,30 @@ void WorldSigns::FindSigns(const Interface& interface, const Camera& camera, con
         const float pixelsPerMetre = glm::length(Vec2(view.ToScreen(at + up)) - Vec2(onScreen));
         const float line = label->FontSize() * std::max(scale.x, scale.y) * pixelsPerMetre;
         const float shrink = label->givesWay && tallest > 0 && line > tallest ? tallest / line : 1;
-        label->placement.scale = shrink;
-        const Rect shrunk{Vec2(onScreen) + (area->min - Vec2(onScreen)) * shrink, area->size * shrink};
         // Paint is a sign of its own.
         entries.push_back({.label = label,
                            .parent = label->givesWay ? object.Parent().Get() : nullptr,
                            .position = at,
                            .distance = distance,
-                           .area = shrunk});
+                           .shrink = shrink,
+                           .area = *area});
+    }
+}
+
+void WorldSigns::ShrinkSigns(const ScreenProjection& view) {
+    // A sign shrinks as one, towards its lowest line, by as much as the line that needs it most.
+    for (const Entry& entry : entries) {
+        Group& group = groups[entry.group];
+        group.shrink = std::min(group.shrink, entry.shrink);
+        if (!group.foot || entry.position.y < group.foot->y) group.foot = entry.position;
+    }
+    for (Entry& entry : entries) {
+        const Group& group = groups[entry.group];
+        SignPlacement& placement = entry.label->placement;
+        placement.scale = group.shrink;
+        placement.about = *group.foot;
+        const Vec2 foot(view.ToScreen(*group.foot));
+        entry.area = {foot + (entry.area.min - foot) * group.shrink, entry.area.size * group.shrink};
     }
 }
 
@@ -126,7 +142,7 @@ void WorldSigns::PlaceParts(const ScreenProjection& view, float seconds) {
     }
 }
 
-void WorldSigns::GiveWay(float seconds) {
+void WorldSigns::GiveWay(const ScreenProjection& view, float seconds) {
     // Labels of one parent that stand close together form one sign, which is as near as the nearest of them.
     std::ranges::sort(entries, {}, [](const Entry& entry) { return entry.parent; });
     groups.clear();
@@ -137,9 +153,10 @@ void WorldSigns::GiveWay(float seconds) {
             const Entry& other = entries[j - 1];
             if (glm::distance(other.position, entry.position) <= rules.signReach) entry.group = other.group;
         }
-        if (entry.group == groups.size()) groups.push_back({entry.distance});
+        if (entry.group == groups.size()) groups.push_back({.distance = entry.distance});
         groups[entry.group].distance = std::min(groups[entry.group].distance, entry.distance);
     }
+    ShrinkSigns(view);
     for (Entry& entry : entries) entry.signDistance = groups[entry.group].distance;
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.signDistance, entry.group); });
 

@@ -70,16 +70,21 @@ private:
         Vec3 position{0};
         float distance = 0;      ///< Its own from the camera.
         float signDistance = 0;  ///< From the camera to the nearest of its sign, by which the signs take turns.
-        Rect area;               ///< On the screen, in pixels.
+        float shrink = 1;        ///< That it would need alone, not to look too tall.
+        Rect area;               ///< On the screen, in pixels; shrunk with its sign once the signs are known.
         std::size_t group = 0;
     };
     struct Group {
         float distance = 0;
+        float shrink = 1;
+        std::optional<Vec3> foot;  ///< The place of its lowest label.
     };
 
     void FindClearances(const ScreenProjection& view);
     void FindSigns(const Interface& interface, const Camera& camera, const ScreenProjection& view);
-    void GiveWay(float seconds);
+    void GiveWay(const ScreenProjection& view, float seconds);
+    /// Shrinks each sign's labels alike, and their areas with them.
+    void ShrinkSigns(const ScreenProjection& view);
     /// Has an icon give way by itself where it meets the interface, lest its labels go with it.
     void PlaceParts(const ScreenProjection& view, float seconds);
     bool IsEntryClear(const Entry& entry) const;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
@@ -228,6 +229,30 @@ TEST_F(WorldSignsTest, NoLabelLooksTallerThanALargeCaptionOfTheInterface) {
     EXPECT_NEAR(tallest(720), 40, 0.5);
     EXPECT_NEAR(tallest(1080), 60, 0.5);
     EXPECT_EQ(world->Find("Small")->GetComponent<Label>()->placement.scale, 1);
+}
+
+TEST_F(WorldSignsTest, TheLinesOfASignNearTheCameraShrinkTogether) {
+    // A zorblet's income and name, a metre and a half ahead, where each would look far too tall.
+    const auto world = MakeWorld(R"(
+        "Bar": {"position": [0, -0.5, 1.5], "children": {
+            "Income": {"position": [0, 0.2, 0], "components": {
+                "Label": {"text": "$2/s", "size": 0.42, "billboard": true, "goneWithin": 1}}},
+            "Name": {"position": [0, 0.9, 0], "components": {
+                "Label": {"text": "TOASTOPHER", "size": 0.34, "billboard": true, "goneWithin": 1}}}}})");
+    Settle();
+    const Label& income = *world->Find("Bar/Income")->GetComponent<Label>();
+    const Label& name = *world->Find("Bar/Name")->GetComponent<Label>();
+    ASSERT_LT(income.placement.scale, 1);
+    EXPECT_EQ(name.placement.scale, income.placement.scale) << "the sign keeps its proportions";
+
+    // As far apart on the screen as at a distance, for the height of the lines: 0.7 m between lines 0.42 m high.
+    const Camera& camera = *world->GetComponent<Camera>();
+    const auto onScreen = [&](const Label& label) {
+        return Vec2(camera.WorldToScreen(label.placement.Shrunk(label.Position())));
+    };
+    const float gap = glm::distance(onScreen(income), onScreen(name));
+    EXPECT_LT(gap, 2 * 40) << "not spread over the picture, each line shrunk about its own place";
+    EXPECT_GT(gap, 40) << "nor run together";
 }
 
 }  // namespace

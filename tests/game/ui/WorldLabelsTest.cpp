@@ -20,7 +20,7 @@ using WorldLabels = GameTest;
 
 /// Points spread over the text of a label in the world, on the screen, as the camera sees it.
 std::vector<Vec2> PointsOn(const Label& label, const Camera& camera) {
-    const Vec3 at = label.Position();
+    const Vec3 at = label.placement.Shrunk(label.Position());
     const Vec2 half = label.TextSize() * label.placement.scale * glm::abs(Vec2(label.Object().WorldScale())) * 0.5f;
     std::vector<Vec2> points;
     for (const float x : {-0.9f, 0.0f, 0.9f}) {
