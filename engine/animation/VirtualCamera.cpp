@@ -43,8 +43,8 @@ CameraShot VirtualCamera::Aim(float seconds) {
         const Vec3 pivot = body->TrackPivot(*follow, seconds);
         const Vec3 back = -follow->Forward();
         const auto collision = EnabledCompanion<CameraCollision>(*this);
-        const Vec3 place =
-            collision ? collision->ClearPlace(pivot, back, body->distance, seconds) : pivot + back * body->distance;
+        const Vec3 place = collision ? collision->ClearPlace(pivot, follow->Position(), back, body->distance, seconds)
+                                     : pivot + back * body->distance;
         shot = {place, follow->Rotation(), fieldOfView};
         // Swung round the pivot, it looks at it, still square to the way that the target faces; it turns with the swing
         // from its first degree, not in a step.
@@ -74,6 +74,7 @@ void CameraCollision::Describe(Fields<CameraCollision>& fields) {
     fields.Add("steepest", &CameraCollision::steepest).Add("letOutSpeed", &CameraCollision::letOutSpeed);
     fields.Add("swingSpeed", &CameraCollision::swingSpeed).Add("flattest", &CameraCollision::flattest);
     fields.Add("leadSeconds", &CameraCollision::leadSeconds).Add("comeInSpeed", &CameraCollision::comeInSpeed);
+    fields.Add("bodyRadius", &CameraCollision::bodyRadius);
 }
 
 float CameraCollision::Reach(Vec3 pivot, Vec3 direction, float wanted, float sphere) const {
@@ -96,13 +97,17 @@ Vec2 CameraCollision::RiseRange(Vec3 direction) const {
     return {-glm::max(0.0f, pitch - flattest), glm::max(0.0f, steepest - pitch)};
 }
 
-Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const {
+Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 ahead, Vec3 kept, Vec3 direction, float wanted) const {
     // Rising over the pivot, or dipping under a ceiling, keeps the view the player chose better than turning round it.
     constexpr float RiseStep = 7.5f, TurnStep = 15, TurnCost = 1.5f, WidestTurn = 90;
-    const float enough = std::min(nearest, wanted);
     const Vec2 range = RiseRange(direction);
     std::optional<std::pair<float, Vec2>> cheapest;
     std::pair<float, Vec2> farthest{-1, Vec2(0)};
+    // How far from `kept` it stands along that way from the pivot, where that is short of `wanted`.
+    const auto off = [&](Vec3 from, Vec3 along) {
+        const float reach = Reach(from, along, wanted, radius);
+        return reach < wanted ? glm::distance(from + along * reach, kept + from - pivot) : INFINITY;
+    };
     // The last step each way is the end of the range itself, however the steps fall.
     Vec2 tried(-1);
     for (float step = 0; step < glm::max(-range.x, range.y) + RiseStep; step += RiseStep) {
@@ -115,9 +120,12 @@ Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) cons
                     const Vec2 swing(rise, turn * way);
                     const float cost = std::abs(rise) + TurnCost * turn;
                     if (cheapest && cheapest->first <= cost) continue;
-                    const float reach = Reach(pivot, Swung(direction, swing), wanted, radius);
-                    if (reach >= enough) cheapest = {cost, swing};
-                    if (reach > farthest.first + 0.01f) farthest = {reach, swing};
+                    const Vec3 along = Swung(direction, swing);
+                    // It must serve where the pivot is as well as where it will be.
+                    const float least =
+                        ahead == pivot ? off(pivot, along) : glm::min(off(pivot, along), off(ahead, along));
+                    if (least >= nearest) cheapest = {cost, swing};
+                    if (least > farthest.first + 0.01f) farthest = {least, swing};
                     if (turn == 0) break;
                 }
             }
@@ -126,15 +134,17 @@ Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 direction, float wanted) cons
     return cheapest ? cheapest->second : farthest.second;
 }
 
-Vec3 CameraCollision::Ahead(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+Vec3 CameraCollision::Ahead(Vec3 pivot, float seconds) {
     const bool hasMoved = lastPivot.has_value() && seconds > 0;
-    const Vec3 moved = hasMoved ? pivot - *lastPivot : Vec3(0);
+    Vec3 velocity = hasMoved ? (pivot - *lastPivot) / seconds : Vec3(0);
     lastPivot = pivot;
-    // Backing towards the camera, the pivot will be nearer to what stands behind; anywhere else, where it is now
-    // serves.
-    const float towards = glm::dot(moved, direction) / (hasMoved ? seconds : 1);
-    if (towards <= 0 || leadSeconds <= 0) return pivot;
-    return pivot + direction * glm::min(towards * leadSeconds, Reach(pivot, direction, wanted, radius));
+    // It goes on the way it is going, until the body that it follows stops against what stands there; along the
+    // level, so that a jump, which soon comes down again, does not move the camera.
+    velocity.y = 0;
+    const float speed = glm::length(velocity);
+    if (leadSeconds <= 0 || speed < 1e-3f) return pivot;
+    const Vec3 way = velocity / speed;
+    return pivot + way * Reach(pivot, way, speed * leadSeconds, bodyRadius);
 }
 
 Vec3 CameraCollision::TurnAhead(Vec3 direction, float seconds) {
@@ -147,12 +157,13 @@ Vec3 CameraCollision::TurnAhead(Vec3 direction, float seconds) {
     return AngleAxis(glm::min(degrees, 90.0f), axis / sine) * direction;
 }
 
-Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds) {
+Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 kept, Vec3 direction, float wanted, float seconds) {
     const float settling = CatchUp(returnSeconds, seconds);
     if (nearest > 0) {
         // Towards where it can stand at a bounded rate, so that a search that lands a step farther on does not turn the
         // view in a jump: the view, which looks at the pivot, turns no faster than the swing.
-        const Vec2 toNeeded = NeededSwing(Ahead(pivot, direction, wanted, seconds), direction, wanted) - swing;
+        const Vec3 ahead = Ahead(pivot, seconds);
+        const Vec2 toNeeded = NeededSwing(pivot, ahead, kept, direction, wanted) - swing;
         const float gap = glm::length(toNeeded);
         if (gap > 0) swing += toNeeded * (glm::min(gap, swingSpeed * seconds) / gap);
         const Vec2 range = RiseRange(direction);

@@ -50,16 +50,18 @@ private:
 };
 
 /// While enabled, pulls a following camera in at once so that nothing solid is between it and its pivot, and lets it
-/// out again gently, never faster than `letOutSpeed`. Where a wall would bring it nearer than `nearest`, into the back
-/// of a head, it rises over the pivot, no steeper than `steepest`, or dips under a ceiling, no flatter than `flattest`,
-/// or turns round it, as little as it can, and looks at it; it swings there and back no faster than `swingSpeed`, so
-/// that nothing but a wall moves it in a jump. Where none of that helps, it comes as near as the solids make it.
+/// out again gently, never faster than `letOutSpeed`. Where a wall would bring it nearer than `nearest` to what it
+/// follows, into the back of a head, it rises over the pivot, no steeper than `steepest`, or dips under a ceiling, no
+/// flatter than `flattest`, or turns round it, as little as it can, and looks at it; it swings there and back no faster
+/// than `swingSpeed`, so that nothing but a wall moves it in a jump. Where none of that helps, it comes as near as the
+/// solids make it.
 class CameraCollision final : public Component {
 public:
     static void Describe(Fields<CameraCollision>& fields);
 
-    /// Where the camera stands, `wanted` from the pivot along `direction` if nothing is in the way.
-    Vec3 ClearPlace(Vec3 pivot, Vec3 direction, float wanted, float seconds);
+    /// Where the camera stands, `wanted` from the pivot along `direction` if nothing is in the way; `kept` is the point
+    /// that it keeps `nearest` from.
+    Vec3 ClearPlace(Vec3 pivot, Vec3 kept, Vec3 direction, float wanted, float seconds);
 
 private:
     /// How far a sphere gets from the pivot along the direction.
@@ -68,11 +70,12 @@ private:
     static Vec3 Swung(Vec3 direction, Vec2 degrees);
     /// Degrees by which it may rise over a pivot that it looks at along `direction`: down to `x`, up to `y`.
     Vec2 RiseRange(Vec3 direction) const;
-    /// The least swing at which the camera can stand `nearest` away or more; or the one that gets it farthest.
-    Vec2 NeededSwing(Vec3 pivot, Vec3 direction, float wanted) const;
-    /// Where the pivot will be `leadSeconds` on, as far as it comes towards the camera, short of what stands behind it,
-    /// so that the camera begins to swing before the player backs into a wall.
-    Vec3 Ahead(Vec3 pivot, Vec3 direction, float wanted, float seconds);
+    /// The least swing at which the camera can stand `nearest` from `kept` or more, or `wanted` from the pivot, both
+    /// from the pivot and from where it will be `ahead`, with `kept` moved alike; or the one that gets it farthest.
+    Vec2 NeededSwing(Vec3 pivot, Vec3 ahead, Vec3 kept, Vec3 direction, float wanted) const;
+    /// Where the pivot will be `leadSeconds` on, short of where the body that it follows meets what stands there, so
+    /// that the camera begins to swing before the player backs into a wall.
+    Vec3 Ahead(Vec3 pivot, float seconds);
     /// Where a turn of the view will have taken the way back from the pivot `leadSeconds` on.
     Vec3 TurnAhead(Vec3 direction, float seconds);
 
@@ -83,7 +86,8 @@ private:
     float swingSpeed = 90;        ///< Degrees a second, over and round the pivot.
     float leadSeconds = 0;        ///< How far ahead it looks for the place it will need.
     float comeInSpeed = 0;        ///< Metres a second, towards the pivot ahead of a turn into a wall; 0 waits for it.
-    float nearest = 0;            ///< Distance from the pivot; 0 lets the camera come right up to it.
+    float nearest = 0;            ///< Distance from what it follows; 0 lets the camera come right up to it.
+    float bodyRadius = 0.5f;      ///< How near the pivot comes to a wall, as the body that it follows stops there.
     float steepest = 70;          ///< Degrees below the level that it may look down at the pivot from, by rising.
     float flattest = 90;          ///< The same, that it may come down to under a ceiling; 90 keeps it from dipping.
     float distance = -1;          ///< From the pivot, as it stood last frame; less than 0 before the first.

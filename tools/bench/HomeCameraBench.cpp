@@ -103,17 +103,16 @@ public:
     }
 
     /// Holds the joystick pushed that far, as a share of its reach, so that the player walks that way in the world,
-    /// and steers again as the camera turns. Each touch takes a frame of its own, which counts towards the time held,
-    /// so that the player walks as far at every rate.
+    /// and steers again in every frame as the camera turns, so that the walk takes the same way whatever the camera
+    /// does. Each touch takes a frame of its own, which counts towards the time held, so that the player walks as far
+    /// at every rate.
     void Push(Vec3 direction, float share, double seconds) {
-        const int held = FramesIn(seconds), steer = FramesIn(0.1);
         const Vec2 stick = Vec2(options.size) * Vec2{0.25f, 0.35f};
         Run(fmt::format("finger 1 down {} {}", stick.x, stick.y));
-        for (int frame = 0; frame < held; frame += steer) {
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
             const Vec3 onScreen = AngleAxis(-ObjectAt("Game/Camera").EulerAngles().y, axis::Up) * direction;
             const Vec2 to = stick + Vec2{onScreen.x, onScreen.z} * (share * 0.15f * static_cast<float>(options.size.y));
             Run(fmt::format("finger 1 move {} {}", to.x, to.y));
-            Step(std::min(steer, held - frame) - 1);
         }
         Run("finger 1 up");
     }
@@ -169,6 +168,14 @@ private:
         figures.pullIns += speed < -FastMove;
         figures.pullOuts += speed > FastMove;
         figures.unaskedTurns += DegreesApart(before.inPivot, now.inPivot) / seconds > FastTurn;
+        if (std::getenv("BENCH_TRACE") && FramesPerSecond() == std::atoi(std::getenv("BENCH_TRACE"))) {
+            const Vec3 e = glm::degrees(glm::eulerAngles(now.inPivot));
+            fmt::print(stderr,
+                       "T {:.3f} {} head {:.3f} piv {:.3f} inPivot {:.1f} {:.1f} headpos {:.2f} {:.2f} {:.2f} cam "
+                       "{:.2f} {:.2f} {:.2f} fade {:.2f}\n",
+                       time, doing, glm::distance(now.camera, now.head), glm::distance(now.camera, now.pivot), e.x, e.y,
+                       now.head.x, now.head.y, now.head.z, now.camera.x, now.camera.y, now.camera.z, now.opacity);
+        }
         if (const float head = glm::distance(now.camera, now.head); head < figures.nearestHead) {
             figures.nearestHead = head;
             figures.nearestWhere = fmt::format("{} at {:.1f} s", doing, time);
@@ -187,15 +194,16 @@ private:
     double teleported = -1e9;
 };
 
-/// Presses against the right-hand wall of a house that has no zorblets yet, looking in, and walks along it both ways.
+/// Backs against the right-hand wall of a house that has no zorblets yet, looking in, walks along it into the back
+/// corner, and back to the front. Slot1 is the nearest to the front, so it goes that way less far, and stays indoors.
 void WalkTheEmptyWall(HouseWalk& walk) {
     const SceneObject& slot = ObjectAt("@home/Slot1");
     walk.Doing("the empty house's wall");
     walk.Run("goto @home/Slot1/MovePoint\nwait 0.3");
     walk.Face(slot.Forward());
     walk.Push(-slot.Forward(), 1, 0.8);
-    walk.Push(slot.Right(), 1, 3);
     walk.Push(-slot.Right(), 1, 3);
+    walk.Push(slot.Right(), 1, 2.4);
     walk.Run("wait 0.5");
 }
 
