@@ -97,12 +97,14 @@ Vec2 CameraCollision::RiseRange(Vec3 direction) const {
     return {-glm::max(0.0f, pitch - flattest), glm::max(0.0f, steepest - pitch)};
 }
 
-Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 ahead, Vec3 kept, Vec3 direction, float wanted) const {
+Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 kept, Vec3 soon, Vec3 direction, float wanted) const {
     // Rising over the pivot, or dipping under a ceiling, keeps the view the player chose better than turning round it.
     constexpr float RiseStep = 7.5f, TurnStep = 15, TurnCost = 1.5f, WidestTurn = 90;
     const Vec2 range = RiseRange(direction);
+    // The cheapest that serves both now and soon; else, of those that serve now, the one that gets farthest soon; else
+    // the one that gets farthest now.
     std::optional<std::pair<float, Vec2>> cheapest;
-    std::pair<float, Vec2> farthest{-1, Vec2(0)};
+    std::pair<float, Vec2> farthestSoon{-1, Vec2(0)}, farthest{-1, Vec2(0)};
     // How far from `kept` it stands along that way from the pivot, where that is short of `wanted`.
     const auto off = [&](Vec3 from, Vec3 along) {
         const float reach = Reach(from, along, wanted, radius);
@@ -121,30 +123,32 @@ Vec2 CameraCollision::NeededSwing(Vec3 pivot, Vec3 ahead, Vec3 kept, Vec3 direct
                     const float cost = std::abs(rise) + TurnCost * turn;
                     if (cheapest && cheapest->first <= cost) continue;
                     const Vec3 along = Swung(direction, swing);
-                    // It must serve where the pivot is as well as where it will be.
-                    const float least =
-                        ahead == pivot ? off(pivot, along) : glm::min(off(pivot, along), off(ahead, along));
-                    if (least >= nearest) cheapest = {cost, swing};
-                    if (least > farthest.first + 0.01f) farthest = {least, swing};
+                    const float now = off(pivot, along);
+                    if (now > farthest.first + 0.01f) farthest = {now, swing};
+                    const float later = now < nearest || soon == Vec3(0) ? now : off(pivot + soon, along);
+                    if (later >= nearest)
+                        cheapest = {cost, swing};
+                    else if (now >= nearest && later > farthestSoon.first + 0.01f)
+                        farthestSoon = {later, swing};
                     if (turn == 0) break;
                 }
             }
         }
     }
-    return cheapest ? cheapest->second : farthest.second;
+    return cheapest ? cheapest->second : farthestSoon.first >= 0 ? farthestSoon.second : farthest.second;
 }
 
-Vec3 CameraCollision::Ahead(Vec3 pivot, float seconds) {
-    const bool hasMoved = lastPivot.has_value() && seconds > 0;
-    Vec3 velocity = hasMoved ? (pivot - *lastPivot) / seconds : Vec3(0);
-    lastPivot = pivot;
-    // It goes on the way it is going, until the body that it follows stops against what stands there; along the
-    // level, so that a jump, which soon comes down again, does not move the camera.
-    velocity.y = 0;
-    const float speed = glm::length(velocity);
-    if (leadSeconds <= 0 || speed < 1e-3f) return pivot;
-    const Vec3 way = velocity / speed;
-    return pivot + way * Reach(pivot, way, speed * leadSeconds, bodyRadius);
+Vec3 CameraCollision::Soon(Vec3 kept, float seconds) {
+    // Moved that far in a frame, it was put there, and will not go on that way.
+    constexpr float Put = 1.5f;
+    const std::optional<Vec3> before = std::exchange(lastKept, kept);
+    if (!before || seconds <= 0 || leadSeconds <= 0) return Vec3(0);
+    // Along the level, so that a jump, which soon comes down again, does not move the camera.
+    const Vec3 moved = Vec3(kept.x - before->x, 0, kept.z - before->z);
+    const float step = glm::length(moved);
+    if (step < 1e-5f || step > Put) return Vec3(0);
+    const Vec3 way = moved / step;
+    return way * Reach(kept, way, step / seconds * leadSeconds, bodyRadius);
 }
 
 Vec3 CameraCollision::TurnAhead(Vec3 direction, float seconds) {
@@ -162,8 +166,7 @@ Vec3 CameraCollision::ClearPlace(Vec3 pivot, Vec3 kept, Vec3 direction, float wa
     if (nearest > 0) {
         // Towards where it can stand at a bounded rate, so that a search that lands a step farther on does not turn the
         // view in a jump: the view, which looks at the pivot, turns no faster than the swing.
-        const Vec3 ahead = Ahead(pivot, seconds);
-        const Vec2 toNeeded = NeededSwing(pivot, ahead, kept, direction, wanted) - swing;
+        const Vec2 toNeeded = NeededSwing(pivot, kept, Soon(kept, seconds), direction, wanted) - swing;
         const float gap = glm::length(toNeeded);
         if (gap > 0) swing += toNeeded * (glm::min(gap, swingSpeed * seconds) / gap);
         const Vec2 range = RiseRange(direction);

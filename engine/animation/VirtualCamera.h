@@ -71,11 +71,11 @@ private:
     /// Degrees by which it may rise over a pivot that it looks at along `direction`: down to `x`, up to `y`.
     Vec2 RiseRange(Vec3 direction) const;
     /// The least swing at which the camera can stand `nearest` from `kept` or more, or `wanted` from the pivot, both
-    /// from the pivot and from where it will be `ahead`, with `kept` moved alike; or the one that gets it farthest.
-    Vec2 NeededSwing(Vec3 pivot, Vec3 ahead, Vec3 kept, Vec3 direction, float wanted) const;
-    /// Where the pivot will be `leadSeconds` on, short of where the body that it follows meets what stands there, so
-    /// that the camera begins to swing before the player backs into a wall.
-    Vec3 Ahead(Vec3 pivot, float seconds);
+    /// now and once both have moved by `soon`; or, where none can, the one that comes nearest to that.
+    Vec2 NeededSwing(Vec3 pivot, Vec3 kept, Vec3 soon, Vec3 direction, float wanted) const;
+    /// How far what it follows, at `kept`, will have gone `leadSeconds` on, short of where a body `bodyRadius` wide
+    /// stops against what stands there; so that the camera begins to swing before the player backs into a wall.
+    Vec3 Soon(Vec3 kept, float seconds);
     /// Where a turn of the view will have taken the way back from the pivot `leadSeconds` on.
     Vec3 TurnAhead(Vec3 direction, float seconds);
 
@@ -86,13 +86,13 @@ private:
     float swingSpeed = 90;        ///< Degrees a second, over and round the pivot.
     float leadSeconds = 0;        ///< How far ahead it looks for the place it will need.
     float comeInSpeed = 0;        ///< Metres a second, towards the pivot ahead of a turn into a wall; 0 waits for it.
-    float nearest = 0;            ///< Distance from what it follows; 0 lets the camera come right up to it.
-    float bodyRadius = 0.5f;      ///< How near the pivot comes to a wall, as the body that it follows stops there.
+    float nearest = 0;            ///< Metres from what it follows; 0 lets the camera come right up to it.
+    float bodyRadius = 0.5f;      ///< Metres from a wall at which what it follows stops, looking ahead.
     float steepest = 70;          ///< Degrees below the level that it may look down at the pivot from, by rising.
     float flattest = 90;          ///< The same, that it may come down to under a ceiling; 90 keeps it from dipping.
     float distance = -1;          ///< From the pivot, as it stood last frame; less than 0 before the first.
     float letOutBy = 0;           ///< Metres a second, as it gathers speed.
-    std::optional<Vec3> lastPivot;
+    std::optional<Vec3> lastKept;
     std::optional<Vec3> lastDirection;
     Vec2 swing{0};
 };

@@ -168,14 +168,6 @@ private:
         figures.pullIns += speed < -FastMove;
         figures.pullOuts += speed > FastMove;
         figures.unaskedTurns += DegreesApart(before.inPivot, now.inPivot) / seconds > FastTurn;
-        if (std::getenv("BENCH_TRACE") && FramesPerSecond() == std::atoi(std::getenv("BENCH_TRACE"))) {
-            const Vec3 e = glm::degrees(glm::eulerAngles(now.inPivot));
-            fmt::print(stderr,
-                       "T {:.3f} {} head {:.3f} piv {:.3f} inPivot {:.1f} {:.1f} headpos {:.2f} {:.2f} {:.2f} cam "
-                       "{:.2f} {:.2f} {:.2f} fade {:.2f}\n",
-                       time, doing, glm::distance(now.camera, now.head), glm::distance(now.camera, now.pivot), e.x, e.y,
-                       now.head.x, now.head.y, now.head.z, now.camera.x, now.camera.y, now.camera.z, now.opacity);
-        }
         if (const float head = glm::distance(now.camera, now.head); head < figures.nearestHead) {
             figures.nearestHead = head;
             figures.nearestWhere = fmt::format("{} at {:.1f} s", doing, time);
@@ -195,7 +187,7 @@ private:
 };
 
 /// Backs against the right-hand wall of a house that has no zorblets yet, looking in, walks along it into the back
-/// corner, and back to the front. Slot1 is the nearest to the front, so it goes that way less far, and stays indoors.
+/// corner, and back about to where it began: Slot1 is the nearest to the front, so the walk stays indoors.
 void WalkTheEmptyWall(HouseWalk& walk) {
     const SceneObject& slot = ObjectAt("@home/Slot1");
     walk.Doing("the empty house's wall");

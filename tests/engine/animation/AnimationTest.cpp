@@ -122,7 +122,7 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
     struct Place {
         const char* name;
         const char* solids;
-        float nearest = 2.4f;  ///< The least distance that it keeps from the pivot.
+        float nearest = 2.4f;  ///< The least distance that it keeps from the one it follows.
     };
     // The one that it follows stands at the origin facing +Z, so that the camera wants to be 8 behind it, at z = -8.
     const std::initializer_list<Place> places = {
@@ -164,6 +164,21 @@ TEST_F(Animating, TheCameraNeverStandsInASolidNorPressesIntoTheHeadItFollows) {
         rig->Destroy();
         Step();
     }
+}
+
+// The pivot stands ahead of the one that the camera follows, and a wall just behind that one: the camera keeps its
+// distance from the one it follows, not from the pivot, which it could keep by standing right at the other's back.
+TEST_F(Animating, TheCameraKeepsItsDistanceFromTheOneItFollowsNotFromThePivot) {
+    const auto rig = Make(R"({"children": {
+        "Eye": {"components": {"CameraBrain": {"blendSeconds": 0}}}, "Hero": {"position": [0, 1.5, 0]},
+        "Behind": {"components": {"VirtualCamera": {"follow": "@Hero"},
+                                  "ThirdPersonFollow": {"distance": 8, "offset": [0, 0, 3]},
+                                  "CameraCollision": {"radius": 0.4, "nearest": 2.5, "steepest": 75}}},
+        "Wall": {"position": [0, 0, -1.2], "components": {"BoxCollider": {"size": [40, 4, 1]}}}}})");
+    Advance(3);
+    const Vec3 eye = rig->Find("Eye")->Position();
+    EXPECT_GE(glm::distance(eye, rig->Find("Hero")->Position()), 2.5f);
+    EXPECT_FALSE(Physics::OverlapsAny(Shape::Sphere(eye, 0.35f), {LayerMask::All(), Triggers::Ignore}));
 }
 
 // A low wall comes up right behind the one that the camera follows, then a tall one, and both go again: the camera
